@@ -1,0 +1,78 @@
+#pragma once
+// The program-wide state. It lives for the whole run; every window and the
+// link work on these records directly. Tests call ResetGlobals() between cases.
+
+#include "core/IniFile.h"
+#include "core/Records.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Scanner memory and the current selection.
+inline std::array<ProfRec, MaxProfiles> ProfData;
+inline int NumProfiles = MaxProfiles;
+inline int CurProf = 0;     // 0..10
+inline int CurBank = 1;     // 1..10 scan bank, 11 search bank
+inline QString ProfName;    // base name of the current profile's settings file
+inline QString ProfFile;    // full path of the current profile's settings file
+inline QString SrchName;    // base name of the search file last read or written
+
+// Factory lines, rows 0..200 and 0..10; row 0 is the cleared entry.
+inline std::array<QString, NumChannels + 1> DefChans;
+inline std::array<QString, NumSrchs + 1> DefSrchs;
+
+// The link.
+inline int CommPort = 1;        // COM port number
+inline int Pro83Cable = 2;      // 2 two-wire, 3 three-wire
+inline bool ComSetAccepted = false;
+
+// Start-up facts.
+inline bool DecimalComma = false;
+inline bool IsXPorVista = false;
+
+// Saved window positions (twips).
+inline FormPos MainWindowPos;
+inline FormPos COMSetWindowPos;
+inline FormPos ImpRRWindowPos;
+inline FormPos VerRRWindowPos;
+inline FormPos PPWindowPos;
+inline FormPos SCWindowPos;
+inline FormPos CSVWindowPos;
+inline FormPos FeedsWindowPos;  // kept for the run only
+
+// Web-service location, version and proxy.
+inline std::int16_t DBaseVersion = 8;
+inline std::int16_t DBaseIndex = 0;
+inline QString DBaseEndUsr;
+inline QString DBaseLocUsr;
+inline bool DBaseProxyUse = false;
+inline QString DBaseProxyAdr;
+inline std::int16_t DBaseProxyPrt = 8080;
+inline QString DBaseUrl;
+
+// Remembered values of the user's own store.
+inline QString WebUrl;
+inline QString WebName;
+inline QString WebWord;
+inline QString ZipCode;
+
+// Web log-in of this run and the last exchanged XML.
+inline QString RRUserName;
+inline QString RRPassword;
+inline QString RRZipCode;
+inline QString LastXml;
+inline QString RawXml;
+
+// The error reporter.
+inline QString ErrProc;
+inline bool SuppressErrors = false;
+
+// The three INI-file objects.
+inline Class_INI IniSettings;
+inline Class_INI IniProfiles;
+inline Class_INI IniBanks;
+
+// Puts every global back to its state before start-up.
+void ResetGlobals();
