@@ -1,5 +1,7 @@
 #include "core/Globals.h"
 
+#include "core/ServiceGlobals.h"
+
 void ResetGlobals() {
     ProfData = {};
     NumProfiles = MaxProfiles;
@@ -39,4 +41,5 @@ void ResetGlobals() {
     IniSettings = Class_INI();
     IniProfiles = Class_INI();
     IniBanks = Class_INI();
+    ResetServiceGlobals();
 }

@@ -1,0 +1,3 @@
+#include "core/ServiceGlobals.h"
+
+void ResetServiceGlobals() {}
