@@ -1,0 +1,31 @@
+#pragma once
+// Helpers for the link's tests: a COM number mapped to a device, short
+// timings, and a recorder of the link's events in the order they come.
+
+#include "link/LinkTimings.h"
+#include "link/Pro83Comm.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace TestSupport {
+
+// Writes COM<n>=<device> into "Ports.ini" of the current data folder.
+void MapPort(int n, const QString& device);
+
+// The protocol's pacing shortened for the upload logic tests.
+LinkTimings ShortTimings();
+
+// Every event of a link as one text each: "chnl 41", "srch 3", "timeout",
+// "debug0 >> ...", "debug1 << ...", "ended 0".
+class LinkEvents : public QObject {
+    Q_OBJECT
+public:
+    explicit LinkEvents(Pro83Comm& link);
+    QStringList events;
+    QStringList only(const QString& prefix) const;
+    int count(const QString& prefix) const { return int(only(prefix).size()); }
+};
+
+}  // namespace TestSupport
