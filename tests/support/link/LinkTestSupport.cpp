@@ -14,10 +14,10 @@ void MapPort(int n, const QString& device) {
 LinkTimings ShortTimings() {
     using ms = LinkTimings::ms;
     LinkTimings t;
-    t.replyTimeout = ms(400);
-    t.pauseAll = ms(5);
-    t.pauseBank = ms(10);
-    t.settle = ms(5);
+    t.replyTimeout = ms(250);
+    t.pauseAll = ms(2);
+    t.pauseBank = ms(4);
+    t.settle = ms(2);
     t.initBefore = ms(5);
     t.initAfter = ms(5);
     return t;
