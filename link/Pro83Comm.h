@@ -64,6 +64,8 @@ public:
     // 2 two-wire, 3 three-wire; false while an upload runs.
     bool setCableType(std::int32_t type);
     bool PowerOn() const { return m_powerOn; }
+    // The baud rate Initialize prepared (9600 for a port reading below 110).
+    std::int32_t BaudRate() const { return m_baudRate; }
     // The line settings last read by GetPortInfo.
     const PortSettings& LastPortSettings() const { return m_settings; }
     // The last channel or search frame built by an upload.
