@@ -11,6 +11,16 @@ void MapPort(int n, const QString& device) {
     ini.WriteKey(QStringLiteral("Ports"), QStringLiteral("COM") + QString::number(n), device);
 }
 
+void MapOnlyPorts(const QMap<int, QString>& ports) {
+    Class_INI ini;
+    ini.setFile_Name(AppInfo::DataFile(QStringLiteral("Ports.ini")));
+    ini.BeginUpdate();
+    for (int n = 1; n <= 255; ++n)
+        ini.WriteKey(QStringLiteral("Ports"), QStringLiteral("COM") + QString::number(n),
+                     ports.value(n, QStringLiteral("/dev/bandwright-no-such-port")));
+    ini.EndUpdate();
+}
+
 LinkTimings ShortTimings() {
     using ms = LinkTimings::ms;
     LinkTimings t;

@@ -5,6 +5,7 @@
 #include "link/LinkTimings.h"
 #include "link/Pro83Comm.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,11 @@ namespace TestSupport {
 
 // Writes COM<n>=<device> into "Ports.ini" of the current data folder.
 void MapPort(int n, const QString& device);
+
+// Maps every COM number 1..255: those in `ports` to their device, all
+// others to a device that does not exist, so that the machine's own serial
+// ports stay out of a test.
+void MapOnlyPorts(const QMap<int, QString>& ports);
 
 // The protocol's pacing shortened for the upload logic tests.
 LinkTimings ShortTimings();

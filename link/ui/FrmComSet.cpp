@@ -1,0 +1,103 @@
+#include "link/ui/FrmComSet.h"
+
+#include "link/Pro83Comm.h"
+#include "link/ui/WindowPlacement.h"
+
+#include "core/Globals.h"
+#include "core/Platform.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+FrmComSet::FrmComSet(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link(link) {
+    setWindowTitle(QStringLiteral("COM Settings"));
+    m_selPort = CommPort;
+    ComSetAccepted = false;
+
+    auto* frame = new QGroupBox(QStringLiteral("COM Port"), this);
+    auto* grid = new QGridLayout(frame);
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < PortButtons; ++i) {
+        auto* opt = new QRadioButton(frame);
+        m_portOpt[std::size_t(i)] = opt;
+        group->addButton(opt, i);
+        grid->addWidget(opt, i % 8, i / 8);  // two columns of eight
+        connect(opt, &QRadioButton::clicked, this, [this, i] { ComPortOpt_Click(i); });
+    }
+    m_accept = new QPushButton(QStringLiteral("Accept"), this);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    connect(m_accept, &QPushButton::clicked, this, &FrmComSet::CmdAccept_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &FrmComSet::CmdCancel_Click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_accept);
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+
+    LinkUi::PlaceWindow(*this, DesignSize::ComSet, 150, &COMSetWindowPos);
+    ShowPorts(m_selPort);
+    m_cancel->setEnabled(false);
+    m_accept->setEnabled(true);
+    m_accept->setDefault(true);
+    m_isLoaded = true;
+}
+
+void FrmComSet::ShowPorts(int current) {
+    int k = 0;
+    for (int p = 1; p <= 255 && k < PortButtons; ++p) {
+        const bool available = m_link.COMAvailable(p);
+        if (p != current && !available) continue;
+        QRadioButton* opt = m_portOpt[std::size_t(k)];
+        m_portTag[std::size_t(k)] = p;
+        opt->setText(QStringLiteral("COM") + QString::number(p));
+        opt->setEnabled(available);
+        opt->setChecked(p == current);
+        ++k;
+    }
+    for (; k < PortButtons; ++k) {
+        // Not choosable: it carries no port number.
+        m_portTag[std::size_t(k)] = 0;
+        m_portOpt[std::size_t(k)]->setText(QStringLiteral("Not Used"));
+        m_portOpt[std::size_t(k)]->setEnabled(false);
+    }
+}
+
+void FrmComSet::ComPortOpt_Click(int index) {
+    const int p = m_portTag[std::size_t(index)];
+    if (p == 0 || p == m_selPort) return;
+    m_selPort = p;
+    m_cancel->setEnabled(true);
+    m_accept->setEnabled(true);
+}
+
+void FrmComSet::CmdAccept_Click() {
+    if (m_link.IsSending()) {
+        Platform::MsgBox(QStringLiteral("An upload is running. The COM port can be changed when it has ended."),
+                         MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    CommPort = m_selPort;
+    ComSetAccepted = true;
+    accept();
+}
+
+void FrmComSet::CmdCancel_Click() {
+    ComSetAccepted = false;
+    reject();
+}
+
+void FrmComSet::done(int result) {
+    // Closing by the frame counts as no Accept.
+    if (result != QDialog::Accepted) ComSetAccepted = false;
+    if (m_isLoaded) {
+        COMSetWindowPos = LinkUi::SavedPos(*this);
+        m_isLoaded = false;
+    }
+    QDialog::done(result);
+}

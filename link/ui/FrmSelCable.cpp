@@ -1,0 +1,62 @@
+#include "link/ui/FrmSelCable.h"
+
+#include "link/Pro83Comm.h"
+#include "link/ui/WindowPlacement.h"
+
+#include "core/Globals.h"
+#include "core/Platform.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+FrmSelCable::FrmSelCable(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link(link) {
+    setWindowTitle(QStringLiteral("Select Cable Type"));
+    auto* frame = new QGroupBox(QStringLiteral("Select Your Cable Type"), this);
+    auto* options = new QVBoxLayout(frame);
+    m_cableOpt = {new QRadioButton(QStringLiteral("Two Wire"), frame),
+                  new QRadioButton(QStringLiteral("Three Wire"), frame)};
+    for (int i = 0; i < 2; ++i) {
+        options->addWidget(m_cableOpt[std::size_t(i)]);
+        connect(m_cableOpt[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { m_selCable = i == 0 ? 2 : 3; });
+    }
+    m_accept = new QPushButton(QStringLiteral("Accept"), this);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    connect(m_accept, &QPushButton::clicked, this, &FrmSelCable::CmdAccept_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &FrmSelCable::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_accept);
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+
+    LinkUi::PlaceWindow(*this, DesignSize::SelCable, 120, &SCWindowPos);
+    m_selCable = Pro83Cable;
+    m_cableOpt[0]->setChecked(m_selCable == 2);
+    m_cableOpt[1]->setChecked(m_selCable == 3);
+    m_isLoaded = true;
+}
+
+void FrmSelCable::CmdAccept_Click() {
+    if (m_link.IsSending()) {
+        Platform::MsgBox(QStringLiteral("An upload is running. The cable type can be changed when it has ended."),
+                         MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    Pro83Cable = m_selCable;
+    ProfData[0].Changed = true;
+    m_link.setCableType(Pro83Cable);
+    accept();
+}
+
+void FrmSelCable::done(int result) {
+    if (m_isLoaded) {
+        SCWindowPos = LinkUi::SavedPos(*this);
+        m_isLoaded = false;
+        emit Unloaded();
+    }
+    QDialog::done(result);
+}

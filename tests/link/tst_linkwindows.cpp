@@ -1,0 +1,331 @@
+// The link's windows, offscreen: the COM-port window, the cable-type window,
+// the comm-debug window and the error-code window.
+
+#include "link/CommLog.h"
+#include "link/Pro83Comm.h"
+#include "link/ui/FrmComSet.h"
+#include "link/ui/FrmDebug.h"
+#include "link/ui/FrmErrs.h"
+#include "link/ui/FrmSelCable.h"
+
+#include "core/AppInfo.h"
+#include "core/Globals.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/link/LinkTestSupport.h"
+#include "tests/support/link/ScannerSim.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSerialPort>
+#include <QSignalSpy>
+
+#include <memory>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Pseudo-terminals for the given COM numbers; `held` ones are opened by
+// "another program".
+struct Ports {
+    std::vector<std::unique_ptr<TestSupport::ScannerSim>> sims;
+    std::vector<std::unique_ptr<QSerialPort>> holders;
+    QMap<int, QString> map;
+
+    void add(int com, bool held = false) {
+        auto sim = std::make_unique<TestSupport::ScannerSim>();
+        QVERIFY(sim->open());
+        map.insert(com, sim->slavePath());
+        if (held) {
+            auto holder = std::make_unique<QSerialPort>(sim->slavePath());
+            QVERIFY(holder->open(QIODevice::ReadWrite));
+            holders.push_back(std::move(holder));
+        }
+        sims.push_back(std::move(sim));
+    }
+    void install() const { TestSupport::MapOnlyPorts(map); }
+};
+
+QStringList Captions(const FrmComSet& w) {
+    QStringList out;
+    for (int i = 0; i < FrmComSet::PortButtons; ++i) out << w.ComPortOpt(i)->text();
+    return out;
+}
+
+}  // namespace
+
+class TestLinkWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    // CommPort 3 with only COM1 and COM4 free: COM1, COM3 (disabled,
+    // selected), COM4, then "Not Used".
+    void comSetListsFreePortsAndTheCurrentOne() {
+        TestSupport::DataFolder data;
+        Ports ports;
+        ports.add(1);
+        ports.add(3, true);
+        ports.add(4);
+        ports.install();
+        CommPort = 3;
+        Pro83Comm link;
+        FrmComSet w(link);
+        QVERIFY(w.IsLoaded());
+        QCOMPARE(w.windowTitle(), QStringLiteral("COM Settings"));
+        QStringList expected{"COM1", "COM3", "COM4"};
+        while (expected.size() < FrmComSet::PortButtons) expected << QStringLiteral("Not Used");
+        QCOMPARE(Captions(w), expected);
+        QVERIFY(w.ComPortOpt(0)->isEnabled() && !w.ComPortOpt(0)->isChecked());
+        QVERIFY(!w.ComPortOpt(1)->isEnabled() && w.ComPortOpt(1)->isChecked());
+        QVERIFY(w.ComPortOpt(2)->isEnabled());
+        for (int i = 3; i < FrmComSet::PortButtons; ++i) QVERIFY(!w.ComPortOpt(i)->isEnabled());
+        QVERIFY(w.CmdAccept()->isEnabled());
+        QVERIFY(!w.CmdCancel()->isEnabled());
+        QCOMPARE(w.SelPort(), 3);
+    }
+
+    void comSetShowsAtMostSixteenLowestFirst() {
+        TestSupport::DataFolder data;
+        Ports ports;
+        for (int com = 2; com <= 19; ++com) ports.add(com);
+        ports.install();
+        CommPort = 30;
+        Pro83Comm link;
+        FrmComSet w(link);
+        QStringList expected;
+        for (int com = 2; com <= 17; ++com) expected << QStringLiteral("COM%1").arg(com);
+        QCOMPARE(Captions(w), expected);
+    }
+
+    void comSetButtons_data() {
+        QTest::addColumn<int>("choose");     // button index to click, -1 none
+        QTest::addColumn<QString>("close");  // "accept", "cancel", "frame"
+        QTest::addColumn<int>("commPort");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("cancelEnabled");
+        QTest::newRow("choose COM4, Accept") << 1 << "accept" << 4 << true << true;
+        QTest::newRow("choose COM4, Cancel") << 1 << "cancel" << 1 << false << true;
+        QTest::newRow("choose COM4, close by the frame") << 1 << "frame" << 1 << false << true;
+        QTest::newRow("Accept without choosing") << -1 << "accept" << 1 << true << false;
+        QTest::newRow("choose the current port, Accept") << 0 << "accept" << 1 << true << false;
+    }
+    void comSetButtons() {
+        QFETCH(int, choose);
+        QFETCH(QString, close);
+        QFETCH(int, commPort);
+        QFETCH(bool, accepted);
+        QFETCH(bool, cancelEnabled);
+        TestSupport::DataFolder data;
+        TestSupport::FixedScreen screen;
+        Ports ports;
+        ports.add(1);
+        ports.add(4);
+        ports.install();
+        CommPort = 1;
+        COMSetWindowPos = {1500, 3000};
+        Pro83Comm link;
+        FrmComSet w(link);
+        w.show();
+        QCOMPARE(w.pos(), QPoint(200, 100));
+        if (choose >= 0) w.ComPortOpt(choose)->click();
+        QCOMPARE(w.CmdCancel()->isEnabled(), cancelEnabled);
+        QCOMPARE(w.SelPort(), choose == 1 ? 4 : 1);
+        COMSetWindowPos = {};
+        if (close == u"accept") w.CmdAccept()->click();
+        else if (close == u"cancel") w.CmdCancel()->click();
+        else w.close();
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.IsLoaded());
+        QCOMPARE(CommPort, commPort);
+        QCOMPARE(ComSetAccepted, accepted);
+        QCOMPARE(w.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(COMSetWindowPos.Top, 1500);
+        QCOMPARE(COMSetWindowPos.Left, 3000);
+    }
+
+    void designSizes_data() {
+        QTest::addColumn<bool>("xp");
+        QTest::newRow("design height") << false;
+        QTest::newRow("taller on XP or Vista") << true;
+    }
+    void designSizes() {
+        QFETCH(bool, xp);
+        TestSupport::DataFolder data;
+        Ports ports;
+        ports.install();
+        IsXPorVista = xp;
+        Pro83Comm link;
+        FrmComSet com(link);
+        FrmSelCable cable(link);
+        FrmDebug debug(link);
+        FrmErrs errs;
+        QVERIFY(com.height() >= (3150 + (xp ? 150 : 0)) / 15 && com.width() >= 2820 / 15);
+        QVERIFY(cable.height() >= (1980 + (xp ? 120 : 0)) / 15 && cable.width() >= 2790 / 15);
+        QVERIFY(debug.height() >= (3570 + (xp ? 120 : 0)) / 15 && debug.width() >= 6840 / 15);
+        QVERIFY(errs.height() >= (5160 + (xp ? 120 : 0)) / 15 && errs.width() >= 7560 / 15);
+        QCOMPARE(FrmComSet::FrmHeight, 3150);
+        QCOMPARE(FrmSelCable::FrmWidth, 2790);
+    }
+
+    void selCable_data() {
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<bool>("twoChecked");
+        QTest::addColumn<bool>("threeChecked");
+        QTest::addColumn<int>("choose");  // -1 none, 0 two-wire, 1 three-wire
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("cable");
+        QTest::newRow("two-wire, choose three-wire, Accept") << 2 << true << false << 1 << true << 3;
+        QTest::newRow("three-wire, choose two-wire, Accept") << 3 << false << true << 0 << true << 2;
+        QTest::newRow("two-wire, choose three-wire, Cancel") << 2 << true << false << 1 << false << 2;
+        QTest::newRow("neither, Accept keeps the value") << 5 << false << false << -1 << true << 5;
+    }
+    void selCable() {
+        QFETCH(int, saved);
+        QFETCH(bool, twoChecked);
+        QFETCH(bool, threeChecked);
+        QFETCH(int, choose);
+        QFETCH(bool, accept);
+        QFETCH(int, cable);
+        TestSupport::DataFolder data;
+        TestSupport::FixedScreen screen;
+        Pro83Cable = saved;
+        SCWindowPos = {750, 1500};
+        Pro83Comm link;
+        FrmSelCable w(link);
+        QSignalSpy unloaded(&w, &FrmSelCable::Unloaded);
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Select Cable Type"));
+        QCOMPARE(w.CableOpt(0)->text(), QStringLiteral("Two Wire"));
+        QCOMPARE(w.CableOpt(1)->text(), QStringLiteral("Three Wire"));
+        QCOMPARE(w.CableOpt(0)->isChecked(), twoChecked);
+        QCOMPARE(w.CableOpt(1)->isChecked(), threeChecked);
+        QCOMPARE(w.pos(), QPoint(100, 50));
+        if (choose >= 0) w.CableOpt(choose)->click();
+        (accept ? w.CmdAccept() : w.CmdCancel())->click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(Pro83Cable, cable);
+        QCOMPARE(ProfData[0].Changed, accept);
+        QCOMPARE(link.CableType(), accept ? cable : 3);
+        QCOMPARE(unloaded.size(), 1);
+        QCOMPARE(SCWindowPos.Top, 750);
+        QCOMPARE(SCWindowPos.Left, 1500);
+    }
+
+    void debugLists() {
+        TestSupport::DataFolder data;
+        Pro83Comm link;
+        FrmDebug w(link);
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Debug"));
+        QCOMPARE(w.Check1()->text(), QStringLiteral("Log Comm To File \"Debug.log\""));
+        w.SetDebugInfo(0, QStringLiteral(">> 81040101"));
+        w.SetDebugInfo(1, QStringLiteral("<< 81040101 "));
+        w.SetDebugInfo(0, QStringLiteral(">> 811A1000C041^F101.0125^LR^PR^DR"));
+        QCOMPARE(w.LogWnd(0)->count(), 2);
+        QCOMPARE(w.LogWnd(1)->count(), 1);
+        QCOMPARE(w.LogWnd(0)->currentRow(), 1);
+        QListWidget* list = w.LogWnd(0);
+        const QRect cell = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(list->toolTip(), QStringLiteral(">> 811A1000C041^F101.0125^LR^PR^DR"));
+    }
+
+    void debugLogSwitch() {
+        TestSupport::DataFolder data;
+        Pro83Comm link;
+        link.setInDebug(true);
+        auto w = std::make_unique<FrmDebug>(link);
+        QSignalSpy unloaded(w.get(), &FrmDebug::Unloaded);
+        w->show();
+        w->Check1()->setChecked(true);
+        QVERIFY(DebugFile.IsOpen());
+        QCOMPARE(DebugFile.Path(), AppInfo::DataFile(QStringLiteral("Debug.log")));
+        ErrInfo err;
+        QVERIFY(DebugFile.WriteLine(">> 81040101", err));
+        w->Check1()->setChecked(false);
+        QVERIFY(!DebugFile.IsOpen());
+        QCOMPARE(data.read(QStringLiteral("Debug.log")), QByteArray("[Debug]\r\n>> 81040101\r\n"));
+        w->Check1()->setChecked(true);  // a new log, holding only its head
+        QCOMPARE(data.read(QStringLiteral("Debug.log")), QByteArray("[Debug]\r\n"));
+        w->close();
+        QVERIFY(!DebugFile.IsOpen());
+        QVERIFY(!link.InDebug());
+        QVERIFY(!w->FrmLoaded());
+        QCOMPARE(unloaded.size(), 1);
+    }
+
+    void debugLogThatCannotBeOpened() {
+        TestSupport::DataFolder data;
+        TestSupport::RecordingMessages messages;
+        QVERIFY(QDir(data.path()).mkdir(QStringLiteral("Debug.log")));  // a folder in the way
+        Pro83Comm link;
+        FrmDebug w(link);
+        w.Check1()->setChecked(true);
+        QVERIFY(!DebugFile.IsOpen());
+        QVERIFY(!w.Check1()->isChecked());
+        QCOMPARE(messages.calls.size(), 1);
+        QVERIFY(messages.calls[0].text.startsWith(QLatin1String("FrmDebug Error: ")));
+        QVERIFY(messages.calls[0].text.endsWith(QStringLiteral(" - Check1\r\n") +
+                                                AppInfo::DataFile(QStringLiteral("Debug.log"))));
+        QCOMPARE(messages.calls[0].buttons, MsgButtons::Ok);
+    }
+
+    // A time-out shows in list 1 and in the log; the window closed, a later
+    // upload writes no log.
+    void timeOutReachesListAndLog() {
+        TestSupport::DataFolder data;
+        TestSupport::RecordingMessages messages;
+        TestSupport::ScannerSim sim;
+        QVERIFY(sim.open());
+        sim.setByteTime(0ns);
+        sim.silentFrom(3);
+        TestSupport::MapPort(3, sim.slavePath());
+        Pro83Comm link;
+        link.setTimings(TestSupport::ShortTimings());
+        link.setCommPort(3);
+        link.setInDebug(true);
+        auto w = std::make_unique<FrmDebug>(link);
+        connect(&link, &Pro83Comm::DebugInfo, w.get(), &FrmDebug::SetDebugInfo);
+        w->Check1()->setChecked(true);
+        QCOMPARE(link.SendBank(1), UploadResult::TimedOut);
+        QCOMPARE(w->LogWnd(1)->count(), 3);
+        QCOMPARE(w->LogWnd(1)->item(2)->text(), QStringLiteral("<< Rx TimedOut..."));
+        QCOMPARE(w->LogWnd(0)->count(), 3);
+        const QByteArray log = data.read(QStringLiteral("Debug.log"));
+        QVERIFY(log.endsWith("\r\n<< Rx TimedOut...\r\n"));
+        w->close();
+        sim.silentFrom(0);
+        QVERIFY(QFile::remove(data.file(QStringLiteral("Debug.log"))));
+        link.SendSearch();
+        QVERIFY(!QFile::exists(data.file(QStringLiteral("Debug.log"))));
+    }
+
+    void errorCodes() {
+        FrmErrs w;
+        QSignalSpy unloaded(&w, &FrmErrs::Unloaded);
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Possible Errors Returned"));
+        const QString text = FrmErrs::ErrorText();
+        QVERIFY(text.endsWith(QLatin1String("\r\n")));
+        const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 14);
+        QCOMPARE(lines[0], QStringLiteral("C-Err -> communication error while receiving data"));
+        QCOMPARE(lines[1], QStringLiteral("         indicates the packet number where the error occurred."));
+        QCOMPARE(lines[7], QStringLiteral("         and its frame number appear."));
+        QCOMPARE(lines[12], QStringLiteral("T-Err -> Timeout occured while waiting for data."));
+        for (int empty : {2, 5, 8, 11}) QVERIFY(lines[empty].isEmpty());
+        QCOMPARE(w.Text1()->toPlainText().split(u'\n').mid(0, 14), lines);
+        QVERIFY(w.Text1()->isReadOnly());
+        w.close();
+        QCOMPARE(unloaded.size(), 1);
+        QVERIFY(!w.FrmLoaded());
+    }
+};
+
+BW_TEST_MAIN_GUI(TestLinkWindows)
+#include "tst_linkwindows.moc"
