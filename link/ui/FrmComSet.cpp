@@ -4,15 +4,12 @@
 #include "link/ui/WindowPlacement.h"
 
 #include "core/Globals.h"
-#include "core/Platform.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 FrmComSet::FrmComSet(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link(link) {
     setWindowTitle(QStringLiteral("COM Settings"));
@@ -29,16 +26,9 @@ FrmComSet::FrmComSet(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link
         grid->addWidget(opt, i % 8, i / 8);  // two columns of eight
         connect(opt, &QRadioButton::clicked, this, [this, i] { ComPortOpt_Click(i); });
     }
-    m_accept = new QPushButton(QStringLiteral("Accept"), this);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    LinkUi::FrameWithAcceptCancel(*this, frame, m_accept, m_cancel);
     connect(m_accept, &QPushButton::clicked, this, &FrmComSet::CmdAccept_Click);
     connect(m_cancel, &QPushButton::clicked, this, &FrmComSet::CmdCancel_Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_accept);
-    buttons->addWidget(m_cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
 
     LinkUi::PlaceWindow(*this, DesignSize::ComSet, 150, &COMSetWindowPos);
     ShowPorts(m_selPort);
@@ -77,11 +67,7 @@ void FrmComSet::ComPortOpt_Click(int index) {
 }
 
 void FrmComSet::CmdAccept_Click() {
-    if (m_link.IsSending()) {
-        Platform::MsgBox(QStringLiteral("An upload is running. The COM port can be changed when it has ended."),
-                         MsgButtons::Ok, MsgIcon::Information);
-        return;
-    }
+    if (LinkUi::RefusedWhileSending(m_link, QStringLiteral("COM port"))) return;
     CommPort = m_selPort;
     ComSetAccepted = true;
     accept();

@@ -4,10 +4,8 @@
 #include "link/ui/WindowPlacement.h"
 
 #include "core/Globals.h"
-#include "core/Platform.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -22,16 +20,9 @@ FrmSelCable::FrmSelCable(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_
         options->addWidget(m_cableOpt[std::size_t(i)]);
         connect(m_cableOpt[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { m_selCable = i == 0 ? 2 : 3; });
     }
-    m_accept = new QPushButton(QStringLiteral("Accept"), this);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    LinkUi::FrameWithAcceptCancel(*this, frame, m_accept, m_cancel);
     connect(m_accept, &QPushButton::clicked, this, &FrmSelCable::CmdAccept_Click);
     connect(m_cancel, &QPushButton::clicked, this, &FrmSelCable::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_accept);
-    buttons->addWidget(m_cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
 
     LinkUi::PlaceWindow(*this, DesignSize::SelCable, 120, &SCWindowPos);
     m_selCable = Pro83Cable;
@@ -41,11 +32,7 @@ FrmSelCable::FrmSelCable(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_
 }
 
 void FrmSelCable::CmdAccept_Click() {
-    if (m_link.IsSending()) {
-        Platform::MsgBox(QStringLiteral("An upload is running. The cable type can be changed when it has ended."),
-                         MsgButtons::Ok, MsgIcon::Information);
-        return;
-    }
+    if (LinkUi::RefusedWhileSending(m_link, QStringLiteral("cable type"))) return;
     Pro83Cable = m_selCable;
     ProfData[0].Changed = true;
     m_link.setCableType(Pro83Cable);
