@@ -33,6 +33,13 @@ LinkTimings ShortTimings() {
     return t;
 }
 
+std::chrono::nanoseconds ProtocolMinimum(const QList<QByteArray>& frames, LinkTimings::ms pause, bool echoed,
+                                         std::chrono::nanoseconds byteTime) {
+    std::chrono::nanoseconds total{0};
+    for (const QByteArray& f : frames) total += pause + byteTime * (f.size() * (echoed ? 2 : 1));
+    return total;
+}
+
 LinkEvents::LinkEvents(Pro83Comm& link) {
     connect(&link, &Pro83Comm::SendingChnl, this, [this](quint8 n) { events << QStringLiteral("chnl %1").arg(n); });
     connect(&link, &Pro83Comm::SendingSrch, this, [this](quint8 n) { events << QStringLiteral("srch %1").arg(n); });

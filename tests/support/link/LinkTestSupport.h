@@ -6,9 +6,13 @@
 #include "link/Pro83Comm.h"
 
 #include <QMap>
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <chrono>
 
 namespace TestSupport {
 
@@ -22,6 +26,12 @@ void MapOnlyPorts(const QMap<int, QString>& ports);
 
 // The protocol's pacing shortened for the upload logic tests.
 LinkTimings ShortTimings();
+
+// The least time an upload of these frames can take at the scanner's
+// pace: the pause after every frame plus the line time of every frame and
+// its echo (`echoed`) at ten bits a byte.
+std::chrono::nanoseconds ProtocolMinimum(const QList<QByteArray>& frames, LinkTimings::ms pause, bool echoed,
+                                         std::chrono::nanoseconds byteTime);
 
 // Every event of a link as one text each: "chnl 41", "srch 3", "timeout",
 // "debug0 >> ...", "debug1 << ...", "ended 0".
