@@ -61,6 +61,11 @@ private slots:
                                                     Pro83Comm::Freq2Str(956'000'000));
                })
             << Frame("811A3200", "J10^W806.0000^U956.0000", "83");
+        QTest::newRow("search 10 whose checksum is 0x81")
+            << Builder([] {
+                   return Pro83Comm::BuildSearchStr(10, Pro83Comm::Freq2Str(79'000'000), Pro83Comm::Freq2Str(956'000'000));
+               })
+            << Frame("811A3200", "J10^W079.0000^U956.0000", "81");
         QTest::newRow("channel 200, delay and priority")
             << Builder([] { return Pro83Comm::BuildChanStr(200, Pro83Comm::Freq2Str(956'000'000), true, true, false); })
             << Frame("811A1000", "C200^F956.0000^LR^PS^DS", "D9");

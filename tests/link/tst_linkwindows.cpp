@@ -216,6 +216,48 @@ private slots:
         QCOMPARE(SCWindowPos.Left, 1500);
     }
 
+    // While an upload runs, neither window changes the port or the cable.
+    void acceptRefusedWhileUploading() {
+        TestSupport::DataFolder data;
+        TestSupport::RecordingMessages messages;
+        Ports ports;
+        ports.add(1);
+        ports.add(4);
+        ports.install();
+        ports.sims[0]->setByteTime(0ns);
+        CommPort = 1;
+        Pro83Cable = 3;
+        Pro83Comm link;
+        link.setTimings(TestSupport::ShortTimings());
+        link.setCommPort(1);
+        bool comStillOpen = false, cableStillOpen = false;
+        connect(&link, &Pro83Comm::SendingChnl, this, [&](quint8 n) {
+            if (n != 3) return;
+            FrmComSet com(link);
+            com.show();
+            com.ComPortOpt(1)->click();
+            com.CmdAccept()->click();
+            comStillOpen = com.isVisible();
+            FrmSelCable cable(link);
+            cable.show();
+            cable.CableOpt(0)->click();
+            cable.CmdAccept()->click();
+            cableStillOpen = cable.isVisible();
+        });
+        QCOMPARE(link.SendBank(1), UploadResult::Completed);
+        QVERIFY(comStillOpen && cableStillOpen);
+        QCOMPARE(CommPort, 1);
+        QVERIFY(!ComSetAccepted);
+        QCOMPARE(Pro83Cable, 3);
+        QCOMPARE(link.CableType(), 3);
+        QVERIFY(!ProfData[0].Changed);
+        QCOMPARE(messages.calls.size(), 2);
+        QCOMPARE(messages.calls[0].text,
+                 QStringLiteral("An upload is running. The COM port can be changed when it has ended."));
+        QCOMPARE(messages.calls[1].text,
+                 QStringLiteral("An upload is running. The cable type can be changed when it has ended."));
+    }
+
     void debugLists() {
         TestSupport::DataFolder data;
         Pro83Comm link;

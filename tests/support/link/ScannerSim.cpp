@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -122,9 +125,14 @@ ScannerSim::Frame ScannerSim::check(const QByteArray& bytes) {
     };
 
     if (sum % 256 != 0) problem(QStringLiteral("checksum"));
+    const auto expectLen = [&](std::initializer_list<int> lens) {
+        if (std::find(lens.begin(), lens.end(), int(std::uint8_t(bytes[1]))) == lens.end())
+            problem(QStringLiteral("LEN %1").arg(std::uint8_t(bytes[1])));
+    };
     switch (cmd) {
     case 0x01:
         f.kind = Kind::Start;
+        expectLen({4});
         if (second != 0x01) problem(QStringLiteral("start frame second byte"));
         if (payload != QByteArray(1, '\0')) problem(QStringLiteral("start frame payload"));
         if (m_inSession) problem(QStringLiteral("start inside an upload"));
@@ -132,6 +140,7 @@ ScannerSim::Frame ScannerSim::check(const QByteArray& bytes) {
         return f;
     case 0x02:
         f.kind = Kind::Stop;
+        expectLen({4});
         if (second != 0x00) problem(QStringLiteral("stop frame second byte"));
         if (payload != QByteArray(1, '\0')) problem(QStringLiteral("stop frame payload"));
         if (!m_inSession) problem(QStringLiteral("stop without start"));
@@ -139,6 +148,7 @@ ScannerSim::Frame ScannerSim::check(const QByteArray& bytes) {
         return f;
     case 0x10: {
         f.kind = Kind::Channel;
+        expectLen({26});
         static const QRegularExpression re(
             QStringLiteral("^C(\\d{3})\\^F(\\d{3}\\.\\d{4})\\^L([SR])\\^P([SR])\\^D([SR])$"));
         const auto m = re.match(text);
@@ -156,6 +166,7 @@ ScannerSim::Frame ScannerSim::check(const QByteArray& bytes) {
     }
     case 0x32: {
         f.kind = Kind::Search;
+        expectLen({25, 26});
         static const QRegularExpression re(
             QStringLiteral("^J([1-9][0-9]?)\\^W(\\d{3}\\.\\d{4})\\^U(\\d{3}\\.\\d{4})$"));
         const auto m = re.match(text);
