@@ -18,6 +18,9 @@
 
 #include <stdexcept>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace std::chrono_literals;
 using TestSupport::ScannerSim;
 Q_DECLARE_METATYPE(UploadResult)
@@ -436,6 +439,38 @@ private slots:
         QVERIFY(rig.events.only(QStringLiteral("debug")).isEmpty());
         // The start frame's line: four bytes in hexadecimal, then its last two bytes as they are.
         QVERIFY(expected.startsWith(QByteArray("[Debug]\r\n>> 81040101") + QByteArray::fromHex("00FA") + "\r\n"));
+    }
+
+    void commLogThatCannotBeWritten() {
+        TestSupport::DataFolder data;
+        ErrInfo err;
+        QVERIFY(!DebugFile.Open(QStringLiteral("/dev/full"), err));
+        QVERIFY(!DebugFile.IsOpen());
+        QVERIFY(err.isError());
+    }
+
+    // A log that fills up stops logging with one message; the upload goes on.
+    void commLogFillingUpDuringAnUpload() {
+        Rig rig;
+        QVERIFY(rig.start());
+        ErrInfo err;
+        QVERIFY(DebugFile.Open(AppInfo::DataFile(QStringLiteral("Debug.log")), err));
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 200;  // room for a few lines
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const UploadResult result = rig.link.SendBank(3);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        QCOMPARE(result, UploadResult::Completed);
+        QVERIFY(!DebugFile.IsOpen());
+        QCOMPARE(rig.messages.calls.size(), 1);
+        QVERIFY(rig.messages.calls[0].text.startsWith(QLatin1String("Comm log: ")));
+        QVERIFY(rig.messages.calls[0].text.endsWith(QLatin1String("Logging has stopped.")));
+        QCOMPARE(rig.sim.frames().size(), 22);
+        QVERIFY(rig.data.read(QStringLiteral("Debug.log")).startsWith("[Debug]\r\n>> 81040101"));
     }
 };
 
