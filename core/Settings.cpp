@@ -72,6 +72,7 @@ bool isReservedProfileName(const QString& name) {
 // The path of a bank file named as written, while it stays inside "Banks";
 // otherwise the file of the cleaned name.
 QString bankFileAsWritten(const QString& written, const QString& cleaned) {
+    if (written == cleaned) return BankPath(cleaned);
     const QString banks = QDir::cleanPath(AppInfo::BanksPath());
     const QString path = QDir::cleanPath(banks + u'/' + written + QStringLiteral(".B83"));
     if (path.startsWith(banks + u'/') && !written.contains(u'\0')) return path;

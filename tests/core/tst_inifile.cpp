@@ -182,7 +182,9 @@ private slots:
         QCOMPARE(b.ReadKey(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("2"));
         QVERIFY(b.WriteKey(QStringLiteral("S"), QStringLiteral("L"), QStringLiteral("3")));
         QCOMPARE(a.ReadKey(QStringLiteral("S"), QStringLiteral("L")), QStringLiteral("3"));
+        // Another program's change is seen once the file is pointed at again.
         folder.write(QStringLiteral("t.ini"), "[S]\r\nK=by hand\r\n");
+        a.setFile_Name(path);
         QCOMPARE(a.ReadKey(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("by hand"));
         QCOMPARE(a.ReadKey(QStringLiteral("S"), QStringLiteral("L")), QString());
     }
