@@ -12,8 +12,10 @@ namespace {
 const QString kService = QStringLiteral("Quorvane/Bandwright");
 
 // Runs a keychain job to its end or to the time-out, letting no user input
-// through meanwhile.
-SecretStore::Status runJob(QKeychain::Job* job, int timeoutMs) {
+// through meanwhile. A job that gave up may still answer later: it then
+// deletes itself.
+template <typename Job, typename Done>
+SecretStore::Status runJob(Job* job, int timeoutMs, Done done) {
     job->setAutoDelete(false);
     QEventLoop loop;
     QTimer timer;
@@ -27,18 +29,21 @@ SecretStore::Status runJob(QKeychain::Job* job, int timeoutMs) {
     timer.start(timeoutMs);
     job->start();
     if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!finished) return SecretStore::Status::Unavailable;
-    switch (job->error()) {
-    case QKeychain::NoError: return SecretStore::Status::Ok;
-    case QKeychain::EntryNotFound: return SecretStore::Status::NotFound;
-    default: return SecretStore::Status::Unavailable;
+    if (!finished) {
+        job->setAutoDelete(true);
+        return SecretStore::Status::Unavailable;
     }
-}
-
-void release(QKeychain::Job* job) {
-    // Deleting a job whose D-Bus call is still pending is safe in qtkeychain;
-    // deleteLater keeps it alive until control returns to the event loop.
+    SecretStore::Status status = SecretStore::Status::Unavailable;
+    switch (job->error()) {
+    case QKeychain::NoError:
+        status = SecretStore::Status::Ok;
+        done(job);
+        break;
+    case QKeychain::EntryNotFound: status = SecretStore::Status::NotFound; break;
+    default: break;
+    }
     job->deleteLater();
+    return status;
 }
 
 }  // namespace
@@ -46,27 +51,22 @@ void release(QKeychain::Job* job) {
 SecretStore::Status KeychainSecretStore::Read(const QString& key, QString* secret) {
     auto* job = new QKeychain::ReadPasswordJob(kService);
     job->setKey(key);
-    const Status s = runJob(job, m_timeoutMs);
-    if (s == Status::Ok && secret) *secret = job->textData();
-    release(job);
-    return s;
+    return runJob(job, m_timeoutMs, [secret](QKeychain::ReadPasswordJob* j) {
+        if (secret) *secret = j->textData();
+    });
 }
 
 SecretStore::Status KeychainSecretStore::Write(const QString& key, const QString& secret) {
     auto* job = new QKeychain::WritePasswordJob(kService);
     job->setKey(key);
     job->setTextData(secret);
-    const Status s = runJob(job, m_timeoutMs);
-    release(job);
-    return s;
+    return runJob(job, m_timeoutMs, [](QKeychain::WritePasswordJob*) {});
 }
 
 SecretStore::Status KeychainSecretStore::Remove(const QString& key) {
     auto* job = new QKeychain::DeletePasswordJob(kService);
     job->setKey(key);
-    const Status s = runJob(job, m_timeoutMs);
-    release(job);
-    return s;
+    return runJob(job, m_timeoutMs, [](QKeychain::DeletePasswordJob*) {});
 }
 
 namespace {
