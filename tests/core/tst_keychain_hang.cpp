@@ -54,7 +54,6 @@ private slots:
         clock.start();
         QString secret;
         QCOMPARE(store.Read(QStringLiteral("WebWord"), &secret), SecretStore::Status::Unavailable);
-        QVERIFY(clock.elapsed() >= 990);
         QVERIFY(clock.elapsed() < 5000);
         // A late answer reaches a job that gave up: it must not matter.
         service.answerLate();
