@@ -95,7 +95,7 @@ Answer Exchange(const Request& request) {
     deadline.stop();
 
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    answer.body = reply->readAll();
+    if (reply->isOpen()) answer.body = reply->readAll();
     if (timedOut) {
         answer.error = {WebErrNo::Timeout,
                         QStringLiteral("The web service did not answer within %1 seconds.")

@@ -116,7 +116,12 @@ QString FakeService::baseUrl(const QString& path) const {
     return QStringLiteral("http://127.0.0.1:%1").arg(port()) + path;
 }
 
-void FakeService::setDescription(const QString& version, const QByteArray& wsdl) { m_descriptions[version] = wsdl; }
+void FakeService::setDescription(const QString& version, const QByteArray& wsdl) {
+    if (wsdl.isEmpty())
+        m_descriptions.remove(version);
+    else
+        m_descriptions[version] = wsdl;
+}
 
 void FakeService::setAnswer(const QString& operation, const QByteArray& body, int status) {
     m_answers[operation] = {body, status};

@@ -78,6 +78,7 @@ public:
     QString baseUrl(const QString& path = QStringLiteral("/soap2/")) const;
 
     // The description served for "?wsdl&v=<version>"; "" is "?wsdl" alone.
+    // Empty bytes remove it: that version gets 404.
     void setDescription(const QString& version, const QByteArray& wsdl);
     // A description shaped like the service's: every operation of the
     // command table with its messages, binding and soapAction

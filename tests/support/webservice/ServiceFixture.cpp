@@ -28,6 +28,13 @@ ServiceFixture::~ServiceFixture() {
         qunsetenv("BANDWRIGHT_APP_KEY");
 }
 
+QStringList ReportedLocations(const RecordingMessages& messages) {
+    QStringList out;
+    for (const MessageCall& c : messages.errorDialogs())
+        out << c.text.section(QStringLiteral(" @ Line:"), 0, 0).mid(int(qstrlen("An Error Occured In ")));
+    return out;
+}
+
 bool ServiceFixture::initSoap() { return ModRRSoap::InitSoap(); }
 
 void ServiceFixture::setDeadlineMs(int ms) { WebHttp::SetDeadlineMs(ms); }

@@ -12,6 +12,9 @@
 
 namespace TestSupport {
 
+// The locations of the error dialogs shown ("RRSoap - getTag", ...).
+QStringList ReportedLocations(const RecordingMessages& messages);
+
 class ServiceFixture {
 public:
     static constexpr const char* User = "scanner.fan";
