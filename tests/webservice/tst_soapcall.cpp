@@ -39,6 +39,7 @@ private slots:
     void proxy_data();
     void proxy();
     void operationNotOffered();
+    void noRedirectCarriesTheBlock();
     void noRequestInsideARequest();
 };
 
@@ -256,6 +257,10 @@ void TestSoapCall::failures() {
     QVERIFY2(reported[0].startsWith(location), qPrintable(reported[0]));
     QVERIFY(!LastXml.contains(QString::fromLatin1(ServiceFixture::Password).toHtmlEscaped()));
     QVERIFY(!LastXml.contains(QString::fromLatin1(ServiceFixture::AppKey)));
+    const QByteArray log = f.folder.read(QStringLiteral("Error.log"));
+    QVERIFY(!log.isEmpty());
+    QVERIFY(!log.contains(ServiceFixture::AppKey));
+    QVERIFY(!log.contains("s3cr"));
 }
 
 void TestSoapCall::faultReportIsMasked() {
@@ -348,6 +353,16 @@ void TestSoapCall::operationNotOffered() {
     QVERIFY(f.service.requests.isEmpty());
     QVERIFY(f.messages.calls.isEmpty());
     QVERIFY(callAsReader(EgetMode) || f.messages.calls.isEmpty());
+}
+
+void TestSoapCall::noRedirectCarriesTheBlock() {
+    ServiceFixture f;
+    QVERIFY(f.initSoap());
+    FakeService elsewhere;
+    f.service.redirectTo(elsewhere.baseUrl(Base));
+    QVERIFY(!callAsReader(EgetUserData));
+    QVERIFY(elsewhere.requests.isEmpty());
+    QCOMPARE(TestSupport::ReportedLocations(f.messages), QStringList{QStringLiteral("RRSoap - getUserData")});
 }
 
 void TestSoapCall::noRequestInsideARequest() {

@@ -7,6 +7,7 @@
 #include "webservice/Commands.h"
 #include "webservice/SoapCall.h"
 #include "webservice/SoapToolkit.h"
+#include "webservice/Wsdl.h"
 #include "webservice/XmlText.h"
 
 #include <pugixml.hpp>
@@ -26,6 +27,7 @@ private slots:
     void answerThatIsNotSoap_data();
     void answerThatIsNotSoap();
     void readFieldIsLenient();
+    void appKeyFromBuildOrEnvironment();
     void commandNames_data();
     void commandNames();
     void commandInfo_data();
@@ -245,6 +247,19 @@ void TestSoapToolkit::readFieldIsLenient() {
     QCOMPARE(text, QStringLiteral(" text "));
     QVERIFY(ReadField(item, QStringLiteral("empty"), text));
     QCOMPARE(text, QString());
+}
+
+void TestSoapToolkit::appKeyFromBuildOrEnvironment() {
+    const bool wasSet = qEnvironmentVariableIsSet("BANDWRIGHT_APP_KEY");
+    const QByteArray previous = qgetenv("BANDWRIGHT_APP_KEY");
+    qunsetenv("BANDWRIGHT_APP_KEY");
+    QCOMPARE(ModRRSoap::AppKey(), QStringLiteral(EXPECTED_APP_KEY).trimmed());
+    qputenv("BANDWRIGHT_APP_KEY", "987654");
+    QCOMPARE(ModRRSoap::AppKey(), QStringLiteral("987654"));
+    if (wasSet)
+        qputenv("BANDWRIGHT_APP_KEY", previous);
+    else
+        qunsetenv("BANDWRIGHT_APP_KEY");
 }
 
 void TestSoapToolkit::commandNames_data() {
