@@ -89,6 +89,7 @@ bool Set_Http(SoapEnvelope& env, SoapTransport& transport) {
         transport.NoProxy();
     transport.Timeout = WebHttp::DeadlineMs();
     transport.SOAPAction = CurrCmnd.Binding.SoapAction;
+    transport.SetCredentials(RRUserName, RRPassword);
 
     QByteArray request;
     ErrInfo err;

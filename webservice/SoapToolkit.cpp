@@ -196,6 +196,8 @@ bool SoapTransport::Send(const QString& endpoint, const QByteArray& request) {
                    {"SOAPAction", '"' + SOAPAction.toUtf8() + '"'}};
     req.proxy = m_proxy;
     req.deadlineMs = Timeout;
+    req.user = m_user;
+    req.password = m_password;
     m_answer = WebHttp::Exchange(req);
     return m_answer.ok();
 }

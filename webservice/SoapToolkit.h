@@ -103,6 +103,11 @@ class SoapTransport {
 public:
     void SetProxy(const QString& host, quint16 port) { m_proxy = WebHttp::Proxy{host, port}; }
     void NoProxy() { m_proxy.reset(); }
+    // HTTP credentials, given only when the endpoint's own host asks.
+    void SetCredentials(const QString& user, const QString& password) {
+        m_user = user;
+        m_password = password;
+    }
     int Timeout = WebHttp::DefaultDeadlineMs;  // milliseconds
     QString SOAPAction;
 
@@ -113,5 +118,7 @@ public:
 
 private:
     std::optional<WebHttp::Proxy> m_proxy;
+    QString m_user;
+    QString m_password;
     WebHttp::Answer m_answer;
 };

@@ -75,6 +75,8 @@ QString WsdlUrl() {
 }
 
 bool InitSoap() {
+    // The model serves the request that runs; it is renewed after it.
+    if (WebHttp::Busy()) return false;
     CleanSoap();
     RRAppKey = AppKey();
     if (const QString file = WsdlCacheFile(); !file.isEmpty()) WsdlFile = file;

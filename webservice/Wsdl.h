@@ -11,7 +11,8 @@ constexpr qint64 WsdlMinSize = 48000;
 
 // Empties WDoc, takes the description from its cache file or downloads and
 // caches it, and reads it into WDoc. True when a description was taken from
-// a cache file or downloaded and stored.
+// a cache file or downloaded and stored. While a request runs it does
+// nothing and gives false.
 bool InitSoap();
 void CleanSoap();
 

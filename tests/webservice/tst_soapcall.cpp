@@ -9,6 +9,7 @@
 #include "webservice/Commands.h"
 #include "webservice/HttpExchange.h"
 #include "webservice/SoapCall.h"
+#include "webservice/Wsdl.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -40,6 +41,7 @@ private slots:
     void proxy();
     void operationNotOffered();
     void noRedirectCarriesTheBlock();
+    void passwordChallenge();
     void noRequestInsideARequest();
 };
 
@@ -365,6 +367,21 @@ void TestSoapCall::noRedirectCarriesTheBlock() {
     QCOMPARE(TestSupport::ReportedLocations(f.messages), QStringList{QStringLiteral("RRSoap - getUserData")});
 }
 
+void TestSoapCall::passwordChallenge() {
+    ServiceFixture f;
+    f.service.requirePassword(QString::fromLatin1(ServiceFixture::User), QString::fromLatin1(ServiceFixture::Password));
+    QVERIFY(f.initSoap());
+    f.service.setAnswer(QStringLiteral("getTag"), FakeService::response(QStringLiteral("getTag"), "<return/>"));
+    f.service.requests.clear();
+    QVERIFY(callAsReader(EgetTag));
+    // Asked first, answered then, the body sent again whole.
+    QCOMPARE(f.service.requests.size(), 2);
+    QVERIFY(f.service.requests[0].authorization.isEmpty());
+    QCOMPARE(f.service.requests[1].basicPassword, QString::fromLatin1(ServiceFixture::Password));
+    QCOMPARE(f.service.requests[1].body, f.service.requests[0].body);
+    QVERIFY(f.messages.calls.isEmpty());
+}
+
 void TestSoapCall::noRequestInsideARequest() {
     ServiceFixture f;
     QVERIFY(f.initSoap());
@@ -374,19 +391,24 @@ void TestSoapCall::noRequestInsideARequest() {
     bool innerRan = false;
     bool innerReady = true;
     bool innerSent = true;
+    bool innerInit = true;
     QString commandDuring;
+    int modelDuring = 0;
     QTimer::singleShot(100, [&] {
         innerRan = true;
-        QVERIFY(WebHttp::Busy());
         SoapCall inner(EgetMode);
         innerReady = inner.ready();
         innerSent = inner.run({{QStringLiteral("mode"), std::int32_t(0)}});
+        innerInit = ModRRSoap::InitSoap();
         commandDuring = CurrCmnd.Name;
+        modelDuring = WDoc.PortOpCnt;
     });
     QVERIFY(callAsReader(EgetTag));
     QVERIFY(innerRan);
     QVERIFY(!innerReady);
     QVERIFY(!innerSent);
+    QVERIFY(!innerInit);
+    QCOMPARE(modelDuring, 30);
     QCOMPARE(commandDuring, QStringLiteral("getTag"));
     QCOMPARE(f.service.requests.size(), 1);
     QVERIFY(!WebHttp::Busy());
