@@ -52,7 +52,7 @@ QStringList decodeLines(QByteArray bytes) {
     }
     if (endsWithNewline) lines.removeLast();
     for (QString& l : lines)
-        if (l.endsWith(u'\r')) l.chop(1);
+        if (l.endsWith(QChar(u'\r'))) l.chop(1);
     return lines;
 }
 
@@ -91,8 +91,9 @@ bool sameName(QStringView a, QStringView b) {
 void Class_INI::setFile_Name(const QString& path) {
     m_recheck = true;
     if (path == m_file) return;
-    // A pending update belongs to the file it was begun on.
-    if (m_updateDepth > 0 && m_dirty) save();
+    // A pending update belongs to the file it was begun on; EndUpdate()
+    // tells if writing it failed.
+    if (m_updateDepth > 0 && m_dirty && !save()) m_updateFailed = true;
     m_file = path;
     m_loaded = false;
     m_lines.clear();
@@ -132,13 +133,13 @@ Class_INI::Line Class_INI::Line::parse(QString text) {
         l.nameLength = name.size();
         l.nameHash = hashName(name);
     };
-    if (t.startsWith(u'[')) {
-        qsizetype close = t.indexOf(u']');
+    if (t.startsWith(QChar(u'['))) {
+        qsizetype close = t.indexOf(QChar(u']'));
         if (close < 0) close = t.size();
         l.kind = Section;
         place(t.mid(1, close - 1));
-    } else if (!t.startsWith(u';')) {
-        const qsizetype eq = l.text.indexOf(u'=');
+    } else if (!t.startsWith(QChar(u';'))) {
+        const qsizetype eq = l.text.indexOf(QChar(u'='));
         if (eq >= 0) {
             l.kind = Key;
             place(all.left(eq));
@@ -265,6 +266,7 @@ bool Class_INI::WriteKey(const QString& section, const QString& key, const QStri
 void Class_INI::BeginUpdate() {
     if (m_updateDepth++ == 0) {
         m_lastError = {};
+        m_updateFailed = false;
         load();
     }
 }
@@ -272,8 +274,11 @@ void Class_INI::BeginUpdate() {
 bool Class_INI::EndUpdate() {
     if (m_updateDepth == 0) return true;
     if (--m_updateDepth > 0) return true;
-    if (!m_dirty) return true;
-    return save();
+    const ErrInfo earlier = m_lastError;
+    if (m_dirty && !save()) return false;
+    if (!m_updateFailed) return true;
+    m_lastError = earlier;
+    return false;
 }
 
 bool Class_INI::save() {

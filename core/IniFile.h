@@ -90,5 +90,6 @@ private:
     int m_hint = -1;  // position in its section of the last key found; reads mostly go in file order
     int m_updateDepth = 0;
     bool m_dirty = false;
+    bool m_updateFailed = false;  // part of the update could not be written
     ErrInfo m_lastError;
 };
