@@ -131,7 +131,7 @@ void TestSoapCall::everyOperation() {
 
     QStringList texts;
     sampleParams(idx, &texts);
-    const QList<CommandParam> spec = ModRRSoap::Get_CommandParams(idx);
+    const QList<CommandParam> declared = ModRRSoap::Get_CommandParams(idx);
     if (idx == EgetCountryList) {
         QVERIFY(!r.hasAuthInfo);
         QCOMPARE(r.params.size(), 1);
@@ -141,11 +141,11 @@ void TestSoapCall::everyOperation() {
         QVERIFY(!r.body.contains(ServiceFixture::User));
         return;
     }
-    QCOMPARE(r.params.size(), spec.size());
-    for (int i = 0; i < spec.size(); ++i) {
-        QCOMPARE(r.params[i].name, spec[i].name);
-        QCOMPARE(r.params[i].type, typeName(spec[i].type));
-        if (spec[i].type == ParamType::Double)
+    QCOMPARE(r.params.size(), declared.size());
+    for (int i = 0; i < declared.size(); ++i) {
+        QCOMPARE(r.params[i].name, declared[i].name);
+        QCOMPARE(r.params[i].type, typeName(declared[i].type));
+        if (declared[i].type == ParamType::Double)
             QCOMPARE(r.params[i].value.toDouble(), texts[i].toDouble());
         else
             QCOMPARE(r.params[i].value, texts[i]);
