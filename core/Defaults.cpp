@@ -27,12 +27,12 @@ template <std::size_t N>
 bool splitItems(QStringView line, std::array<QStringView, N>& items) {
     std::size_t count = 0;
     qsizetype start = 0;
-    for (;;) {
-        const qsizetype comma = line.indexOf(QChar(u','), start);
+    const qsizetype size = line.size();
+    for (qsizetype i = 0; i <= size; ++i) {
+        if (i < size && line[i] != u',') continue;
         if (count == N) return false;
-        items[count++] = line.mid(start, comma < 0 ? -1 : comma - start);
-        if (comma < 0) break;
-        start = comma + 1;
+        items[count++] = line.mid(start, i - start);
+        start = i + 1;
     }
     return count == N;
 }

@@ -33,27 +33,25 @@ bool decodeUtf8(QByteArrayView bytes, QString* out) {
     return !dec.hasError();
 }
 
-// Lines of a file: UTF-8 where the whole file is valid UTF-8, otherwise line
+// A file's text: UTF-8 where the whole file is valid UTF-8, otherwise line
 // by line, taking Windows-1252 for the lines that are not.
-QStringList decodeLines(QByteArray bytes) {
+QString decodeText(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    if (bytes.isEmpty()) return {};
-    const bool endsWithNewline = bytes.endsWith('\n');
-
-    QStringList lines;
     QString text;
-    if (decodeUtf8(bytes, &text)) {
-        lines = text.split(u'\n');
-    } else {
-        for (QByteArrayView line : bytes.split('\n')) {
-            QString l;
-            lines.append(decodeUtf8(line, &l) ? l : decodeCp1252(line));
-        }
+    if (decodeUtf8(bytes, &text)) return text;
+    text.clear();
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype nl = bytes.indexOf('\n', start);
+        if (nl < 0) nl = bytes.size();
+        const QByteArrayView line(bytes.constData() + start, nl - start);
+        QString l;
+        text += decodeUtf8(line, &l) ? l : decodeCp1252(line);
+        if (nl < bytes.size()) text += u'\n';
+        start = nl + 1;
     }
-    if (endsWithNewline) lines.removeLast();
-    for (QString& l : lines)
-        if (l.endsWith(QChar(u'\r'))) l.chop(1);
-    return lines;
+    return text;
 }
 
 // Every file replacement by any instance counts here, so that the others
@@ -122,10 +120,7 @@ Class_INI::Stamp Class_INI::currentStamp() const {
     return stampOf(st);
 }
 
-Class_INI::Line Class_INI::Line::parse(QString text) {
-    Line l;
-    l.text = std::move(text);
-    const QStringView all(l.text);
+void Class_INI::parse(Line& l, QStringView all) {
     const QStringView t = all.trimmed();
     auto place = [&](QStringView name) {
         name = name.trimmed();
@@ -136,21 +131,28 @@ Class_INI::Line Class_INI::Line::parse(QString text) {
     if (t.startsWith(QChar(u'['))) {
         qsizetype close = t.indexOf(QChar(u']'));
         if (close < 0) close = t.size();
-        l.kind = Section;
+        l.kind = Line::Section;
         place(t.mid(1, close - 1));
     } else if (!t.startsWith(QChar(u';'))) {
-        const qsizetype eq = l.text.indexOf(QChar(u'='));
+        const qsizetype eq = all.indexOf(QChar(u'='));
         if (eq >= 0) {
-            l.kind = Key;
+            l.kind = Line::Key;
             place(all.left(eq));
             l.valueStart = eq + 1;
         }
     }
+}
+
+Class_INI::Line Class_INI::ownLine(QString text) {
+    Line l;
+    l.own = std::move(text);
+    l.owned = true;
+    parse(l, l.own);
     return l;
 }
 
-QString Class_INI::Line::value() const {
-    QStringView v = QStringView(text).mid(valueStart).trimmed();
+QString Class_INI::value(const Line& l) const {
+    QStringView v = text(l).mid(l.valueStart).trimmed();
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front()) v = v.mid(1, v.size() - 2);
     return v.toString();
 }
@@ -165,6 +167,7 @@ void Class_INI::load() {
 
     m_lines.clear();
     m_sections.clear();
+    m_text.clear();
     m_stamp = {};
     m_loaded = true;
     QFile f(m_file);
@@ -173,9 +176,19 @@ void Class_INI::load() {
     if (::fstat(f.handle(), &st) != 0) return;
     m_stamp = stampOf(st);
     if (!m_stamp.exists) return;
-    QStringList lines = decodeLines(f.readAll());
-    m_lines.reserve(lines.size());
-    for (QString& l : lines) m_lines.append(Line::parse(std::move(l)));
+    m_text = decodeText(f.readAll());
+    const qsizetype size = m_text.size();
+    const QChar* chars = m_text.constData();
+    for (qsizetype start = 0; start < size;) {
+        qsizetype end = start;
+        while (end < size && chars[end] != u'\n') ++end;
+        Line l;
+        l.start = start;
+        l.length = (end > start && chars[end - 1] == u'\r') ? end - start - 1 : end - start;
+        parse(l, text(l));
+        m_lines.append(l);
+        start = end + 1;
+    }
     buildIndex();
 }
 
@@ -187,11 +200,11 @@ void Class_INI::buildIndex() {
         const Line& l = m_lines[i];
         if (l.kind == Line::Section) {
             // A repeated section name: the first one is the section.
-            current = findSection(l.name()) ? nullptr : &m_sections.emplace_back(SectionIndex{i, {}});
+            current = findSection(name(l)) ? nullptr : &m_sections.emplace_back(SectionIndex{i, {}});
         } else if (l.kind == Line::Key && current) {
             bool repeated = false;
             for (int k : std::as_const(current->keys))
-                repeated = repeated || (m_lines[k].nameHash == l.nameHash && sameName(m_lines[k].name(), l.name()));
+                repeated = repeated || (m_lines[k].nameHash == l.nameHash && sameName(name(m_lines[k]), name(l)));
             if (!repeated) current->keys.append(i);
         }
     }
@@ -199,7 +212,7 @@ void Class_INI::buildIndex() {
 
 Class_INI::SectionIndex* Class_INI::findSection(QStringView section) {
     for (SectionIndex& s : m_sections)
-        if (sameName(m_lines[s.line].name(), section)) return &s;
+        if (sameName(name(m_lines[s.line]), section)) return &s;
     return nullptr;
 }
 
@@ -209,7 +222,7 @@ int Class_INI::findKey(const SectionIndex& section, QStringView key) {
     for (int step = 0; step < n; ++step) {
         const int k = (m_hint + 1 + step) % n;
         const Line& l = m_lines[section.keys[k]];
-        if (l.nameHash == hash && sameName(l.name(), key)) {
+        if (l.nameHash == hash && sameName(name(l), key)) {
             m_hint = k;
             return section.keys[k];
         }
@@ -221,7 +234,7 @@ QString Class_INI::ReadKey(const QString& section, const QString& key) {
     load();
     const SectionIndex* sec = findSection(section);
     const int at = sec ? findKey(*sec, key) : -1;
-    return at < 0 ? QString() : m_lines[at].value();
+    return at < 0 ? QString() : value(m_lines[at]);
 }
 
 QString Class_INI::EncodeValue(const QString& value) {
@@ -235,11 +248,11 @@ QString Class_INI::EncodeValue(const QString& value) {
 
 bool Class_INI::WriteKey(const QString& section, const QString& key, const QString& value) {
     load();
-    Line line = Line::parse(key + u'=' + EncodeValue(value));
+    Line line = ownLine(key + u'=' + EncodeValue(value));
     SectionIndex* sec = findSection(section);
     if (!sec) {
         m_sections.append(SectionIndex{int(m_lines.size()), {int(m_lines.size()) + 1}});
-        m_lines.append(Line::parse(u'[' + section + u']'));
+        m_lines.append(ownLine(u'[' + section + u']'));
         m_lines.append(std::move(line));
     } else if (const int at = findKey(*sec, key); at >= 0) {
         m_lines[at] = std::move(line);
@@ -248,7 +261,7 @@ bool Class_INI::WriteKey(const QString& section, const QString& key, const QStri
         // before the next section stay where they are.
         int insertAt = sec->line + 1;
         for (int i = sec->line + 1; i < m_lines.size() && m_lines[i].kind != Line::Section; ++i)
-            if (!m_lines[i].text.trimmed().isEmpty()) insertAt = i + 1;
+            if (!text(m_lines[i]).trimmed().isEmpty()) insertAt = i + 1;
         for (SectionIndex& s : m_sections) {
             if (s.line >= insertAt) ++s.line;
             for (int& k : s.keys)
@@ -300,11 +313,13 @@ bool Class_INI::save() {
             return fail(ErrNo::PermissionDenied, QStringLiteral("Permission denied: %1 is read-only").arg(m_file));
     }
 
-    QByteArray bytes;
+    QString all;
+    all.reserve(m_text.size() + 64 * m_lines.size());
     for (const Line& l : std::as_const(m_lines)) {
-        bytes += l.text.toUtf8();
-        bytes += "\r\n";
+        all += text(l);
+        all += QLatin1String("\r\n");
     }
+    const QByteArray bytes = all.toUtf8();
     QSaveFile out(m_file);
     if (!out.open(QIODevice::WriteOnly))
         return fail(ErrNo::PathFileAccess, QStringLiteral("Path/File access error: %1: %2").arg(m_file, out.errorString()));

@@ -52,19 +52,19 @@ public:
     };
 
 private:
-    // One line of the file, parsed once.
+    // One line of the file, parsed once: a stretch of the file's text, or a
+    // text of its own once written.
     struct Line {
         enum Kind { Other, Section, Key };
-        QString text;
+        qsizetype start = 0;  // in m_text, unless owned
+        qsizetype length = 0;
+        QString own;
+        bool owned = false;
         Kind kind = Other;
-        qsizetype nameStart = 0;   // section or key name, trimmed
+        qsizetype nameStart = 0;   // section or key name, trimmed, within the line
         qsizetype nameLength = 0;
-        qsizetype valueStart = 0;  // where a key's value starts
+        qsizetype valueStart = 0;  // where a key's value starts, within the line
         std::size_t nameHash = 0;  // of the name without case
-
-        static Line parse(QString text);
-        QStringView name() const { return QStringView(text).mid(nameStart, nameLength); }
-        QString value() const;
     };
 
     // The first section of each name, with the first key of each name in it.
@@ -72,6 +72,12 @@ private:
         int line = 0;
         QList<int> keys;
     };
+
+    QStringView text(const Line& l) const { return l.owned ? QStringView(l.own) : QStringView(m_text).mid(l.start, l.length); }
+    QStringView name(const Line& l) const { return text(l).mid(l.nameStart, l.nameLength); }
+    QString value(const Line& l) const;
+    static void parse(Line& l, QStringView text);
+    static Line ownLine(QString text);
 
     void load();
     bool save();
@@ -81,6 +87,7 @@ private:
     int findKey(const SectionIndex& section, QStringView key);
 
     QString m_file;
+    QString m_text;  // the file as read; unchanged lines point into it
     QList<Line> m_lines;
     bool m_loaded = false;  // m_lines matches the file of m_stamp
     Stamp m_stamp;
