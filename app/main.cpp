@@ -1,12 +1,26 @@
 #include "core/AppInfo.h"
+#include "core/Startup.h"
+#include "core/Utilities.h"
+#include "ui/DesktopServices.h"
+#include "ui/MainForm.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(AppInfo::Title());
-    window.show();
+    QApplication::setOrganizationName(AppInfo::CompanyName());
+    QApplication::setApplicationName(AppInfo::ExeName());
+    QApplication::setApplicationVersion(ModMain::AppVersion());
+
+    DesktopServices services;
+    std::unique_ptr<MainForm> mainForm;
+    const bool shown = ModMain::Main([&] {
+        mainForm = std::make_unique<MainForm>();
+        mainForm->show();
+        return mainForm->isVisible();
+    });
+    if (!shown) return 1;
     return app.exec();
 }

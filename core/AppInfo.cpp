@@ -1,6 +1,7 @@
 #include "core/AppInfo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace AppInfo {
@@ -10,11 +11,21 @@ QString CompanyName() { return QStringLiteral("Quorvane"); }
 QString ExeName() { return QStringLiteral("Bandwright"); }
 
 QString AppPath() {
-    const QString home = qEnvironmentVariable("BANDWRIGHT_HOME");
-    if (!home.isEmpty()) return QDir::cleanPath(home);
-    // Independent of the QCoreApplication names, which may not be set yet.
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir::cleanPath(base + u'/' + CompanyName() + u'/' + ExeName());
+    // Asked for with every file path: worked out again only when the
+    // variable changes (tests give every case its own folder).
+    static QByteArray lastHome;
+    static QString lastPath;
+    const QByteArray home = qgetenv("BANDWRIGHT_HOME");
+    if (!lastPath.isEmpty() && home == lastHome) return lastPath;
+    lastHome = home;
+    if (!home.isEmpty()) {
+        lastPath = QDir::cleanPath(QFile::decodeName(home));
+    } else {
+        // Independent of the QCoreApplication names, which may not be set yet.
+        const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        lastPath = QDir::cleanPath(base + u'/' + CompanyName() + u'/' + ExeName());
+    }
+    return lastPath;
 }
 
 QString BanksPath() { return AppPath() + QStringLiteral("/Banks"); }

@@ -5,14 +5,30 @@
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
 
+#include <array>
+
 namespace {
 
 const QString kBankInfo = QStringLiteral("BankInfo");
 const QString kChnlInfo = QStringLiteral("ChnlInfo");
 const QString kSrchInfo = QStringLiteral("SrchInfo");
 
-QString channelKey(int slot) { return QStringLiteral("Channel") + ModMain::ZeroPad(slot, 2); }
-QString searchKey(int range) { return QStringLiteral("Search") + ModMain::ZeroPad(range, 2); }
+template <std::size_t N>
+std::array<QString, N + 1> numberedKeys(const char* prefix) {
+    std::array<QString, N + 1> keys;
+    for (std::size_t i = 1; i <= N; ++i) keys[i] = QLatin1String(prefix) + ModMain::ZeroPad(int(i), 2);
+    return keys;
+}
+
+// "Channel01".."Channel20" and "Search01".."Search10".
+const QString& channelKey(int slot) {
+    static const auto keys = numberedKeys<ChnlsPerBank>("Channel");
+    return keys[slot];
+}
+const QString& searchKey(int range) {
+    static const auto keys = numberedKeys<NumSrchs>("Search");
+    return keys[range];
+}
 
 bool validProfile(int profile) { return profile >= 0 && profile < MaxProfiles; }
 

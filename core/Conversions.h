@@ -13,18 +13,18 @@ namespace ModMain {
 // point, exponent with E or D; blanks, tabs and line feeds inside ignored;
 // "&H" hexadecimal and "&O" octal), 0 when there is none. Empty optional when
 // the number does not fit a 64-bit float.
-std::optional<double> LeadingNumber(const QString& text);
+std::optional<double> LeadingNumber(QStringView text);
 
 double ValidateFreq(double hz);
 QString FreqToString(double hz);
-double FreqToDouble(const QString& text);
+double FreqToDouble(QStringView text);
 QString BoolToString(bool b);
 QString ValidateFName(const QString& text);
-bool Validate_Bool(const QString& text, bool def);
-std::uint8_t Validate_Byte(const QString& text, std::uint8_t def, std::uint8_t min, std::uint8_t max);
-std::int16_t Validate_Int(const QString& text, std::int16_t def, std::int16_t min, std::int16_t max);
-std::int32_t Validate_Long(const QString& text, std::int32_t def, std::int32_t min, std::int32_t max);
-double Validate_Dbl(const QString& text, double def, double min, double max);
+bool Validate_Bool(QStringView text, bool def);
+std::uint8_t Validate_Byte(QStringView text, std::uint8_t def, std::uint8_t min, std::uint8_t max);
+std::int16_t Validate_Int(QStringView text, std::int16_t def, std::int16_t min, std::int16_t max);
+std::int32_t Validate_Long(QStringView text, std::int32_t def, std::int32_t min, std::int32_t max);
+double Validate_Dbl(QStringView text, double def, double min, double max);
 
 // `n` in decimal with at least `width` digits, as "Channel" + 2 digits.
 QString ZeroPad(int n, int width);

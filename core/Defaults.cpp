@@ -3,7 +3,7 @@
 #include "core/Conversions.h"
 #include "core/Globals.h"
 
-#include <QStringList>
+#include <array>
 
 namespace {
 
@@ -21,6 +21,21 @@ constexpr int kFactoryFreqs[150] = {
 
 constexpr int kChannelItems = 5;
 constexpr int kSearchItems = 3;
+
+// The comma-separated items of a line when there are exactly N of them.
+template <std::size_t N>
+bool splitItems(QStringView line, std::array<QStringView, N>& items) {
+    std::size_t count = 0;
+    qsizetype start = 0;
+    const qsizetype size = line.size();
+    for (qsizetype i = 0; i <= size; ++i) {
+        if (i < size && line[i] != u',') continue;
+        if (count == N) return false;
+        items[count++] = line.mid(start, i - start);
+        start = i + 1;
+    }
+    return count == N;
+}
 
 }  // namespace
 
@@ -57,23 +72,21 @@ void SetDefSearch() {
 }
 
 void ParseChannelLine(ChnlRec& rec, const QString& line, int channel) {
-    QStringList items = line.split(u',');
-    if (items.size() != kChannelItems) items = DefChans[channel].split(u',');
-    if (items.size() != kChannelItems) return;  // factory table not built
+    std::array<QStringView, kChannelItems> items;
+    if (!splitItems(line, items) && !splitItems(DefChans[channel], items)) return;  // factory table not built
     rec.Freq = ModMain::FreqToDouble(items[0]);
-    rec.Desc = items[1];
+    rec.Desc = items[1].toString();
     rec.Priority = ModMain::Validate_Bool(items[2], false);
     rec.Delay = ModMain::Validate_Bool(items[3], false);
     rec.LockOut = ModMain::Validate_Bool(items[4], false);
 }
 
 void ParseSearchLine(SrchRec& rec, const QString& line, int range) {
-    QStringList items = line.split(u',');
-    if (items.size() != kSearchItems) items = DefSrchs[range].split(u',');
-    if (items.size() != kSearchItems) return;
+    std::array<QStringView, kSearchItems> items;
+    if (!splitItems(line, items) && !splitItems(DefSrchs[range], items)) return;
     rec.LowFreq = ModMain::FreqToDouble(items[0]);
     rec.HighFreq = ModMain::FreqToDouble(items[1]);
-    rec.SrchDesc = items[2];
+    rec.SrchDesc = items[2].toString();
 }
 
 void Set_Channel(int bank, int slot, const QString& line) {

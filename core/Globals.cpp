@@ -31,6 +31,7 @@ void ResetGlobals() {
     WebName.clear();
     WebWord.clear();
     ZipCode.clear();
+    KeychainWarned = false;
     RRUserName.clear();
     RRPassword.clear();
     RRZipCode.clear();

@@ -57,6 +57,7 @@ inline QString WebUrl;
 inline QString WebName;
 inline QString WebWord;
 inline QString ZipCode;
+inline bool KeychainWarned = false;  // the user was told the keychain is missing
 
 // Web log-in of this run and the last exchanged XML.
 inline QString RRUserName;

@@ -33,118 +33,208 @@ bool decodeUtf8(QByteArrayView bytes, QString* out) {
     return !dec.hasError();
 }
 
-// Lines of a file: UTF-8 where the whole file is valid UTF-8, otherwise line
+// A file's text: UTF-8 where the whole file is valid UTF-8, otherwise line
 // by line, taking Windows-1252 for the lines that are not.
-QStringList decodeLines(QByteArray bytes) {
+QString decodeText(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    if (bytes.isEmpty()) return {};
-    const bool endsWithNewline = bytes.endsWith('\n');
-
-    QStringList lines;
     QString text;
-    if (decodeUtf8(bytes, &text)) {
-        lines = text.split(u'\n');
-    } else {
-        for (QByteArrayView line : bytes.split('\n')) {
-            QString l;
-            lines.append(decodeUtf8(line, &l) ? l : decodeCp1252(line));
-        }
+    if (decodeUtf8(bytes, &text)) return text;
+    text.clear();
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype nl = bytes.indexOf('\n', start);
+        if (nl < 0) nl = bytes.size();
+        const QByteArrayView line(bytes.constData() + start, nl - start);
+        QString l;
+        text += decodeUtf8(line, &l) ? l : decodeCp1252(line);
+        if (nl < bytes.size()) text += u'\n';
+        start = nl + 1;
     }
-    if (endsWithNewline) lines.removeLast();
-    for (QString& l : lines)
-        if (l.endsWith(u'\r')) l.chop(1);
-    return lines;
+    return text;
 }
 
-QString trimmedBlank(QStringView s) { return s.trimmed().toString(); }
+// Every file replacement by any instance counts here, so that the others
+// look at their files again.
+quint64 programWrites = 0;
 
-// True for a section header line; its name goes to *name.
-bool isSection(const QString& line, QString* name = nullptr) {
-    const QStringView t = QStringView(line).trimmed();
-    if (!t.startsWith(u'[')) return false;
-    qsizetype close = t.indexOf(u']');
-    if (close < 0) close = t.size();
-    if (name) *name = t.mid(1, close - 1).trimmed().toString();
+std::size_t hashName(QStringView name) {
+    std::size_t h = 1469598103934665603ull;
+    for (const QChar c : name) {
+        char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z') u += 32;
+        else if (u >= 128) u = c.toCaseFolded().unicode();
+        h = (h ^ u) * 1099511628211ull;
+    }
+    return h;
+}
+
+// Names compare without case; ASCII, which every name of ours is, without
+// allocating.
+bool sameName(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y) continue;
+        if (x >= 128 || y >= 128) return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (x >= u'A' && x <= u'Z') x += 32;
+        if (y >= u'A' && y <= u'Z') y += 32;
+        if (x != y) return false;
+    }
     return true;
-}
-
-bool isComment(const QString& line) {
-    return QStringView(line).trimmed().startsWith(u';');
 }
 
 }  // namespace
 
 void Class_INI::setFile_Name(const QString& path) {
+    m_recheck = true;
     if (path == m_file) return;
-    // A pending update belongs to the file it was begun on.
-    if (m_updateDepth > 0 && m_dirty) save();
+    // A pending update belongs to the file it was begun on; EndUpdate()
+    // tells if writing it failed.
+    if (m_updateDepth > 0 && m_dirty && !save()) m_updateFailed = true;
     m_file = path;
     m_loaded = false;
     m_lines.clear();
+    m_sections.clear();
     m_dirty = false;
 }
 
-Class_INI::Stamp Class_INI::currentStamp() const {
-    Stamp s;
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(m_file);
-    if (::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-        s.exists = true;
-        s.device = st.st_dev;
-        s.inode = st.st_ino;
-        s.size = st.st_size;
-        s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    }
+namespace {
+
+Class_INI::Stamp stampOf(const struct stat& st) {
+    Class_INI::Stamp s;
+    if (!S_ISREG(st.st_mode)) return s;
+    s.exists = true;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     return s;
+}
+
+}  // namespace
+
+Class_INI::Stamp Class_INI::currentStamp() const {
+    struct stat st {};
+    if (::stat(QFile::encodeName(m_file).constData(), &st) != 0) return {};
+    return stampOf(st);
+}
+
+void Class_INI::parse(Line& l, QStringView all) {
+    const QStringView t = all.trimmed();
+    auto place = [&](QStringView name) {
+        name = name.trimmed();
+        l.nameStart = name.data() - all.data();
+        l.nameLength = name.size();
+        l.nameHash = hashName(name);
+    };
+    if (t.startsWith(QChar(u'['))) {
+        qsizetype close = t.indexOf(QChar(u']'));
+        if (close < 0) close = t.size();
+        l.kind = Line::Section;
+        place(t.mid(1, close - 1));
+    } else if (!t.startsWith(QChar(u';'))) {
+        const qsizetype eq = all.indexOf(QChar(u'='));
+        if (eq >= 0) {
+            l.kind = Line::Key;
+            place(all.left(eq));
+            l.valueStart = eq + 1;
+        }
+    }
+}
+
+Class_INI::Line Class_INI::ownLine(QString text) {
+    Line l;
+    l.own = std::move(text);
+    l.owned = true;
+    parse(l, l.own);
+    return l;
+}
+
+QString Class_INI::value(const Line& l) const {
+    QStringView v = text(l).mid(l.valueStart).trimmed();
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front()) v = v.mid(1, v.size() - 2);
+    return v.toString();
 }
 
 void Class_INI::load() {
     // During an update the collected lines are the file.
     if (m_updateDepth > 0 && m_loaded) return;
-    const Stamp now = currentStamp();
-    if (m_loaded && now == m_stamp) return;
+    if (m_loaded && !m_recheck && m_seenWrites == programWrites) return;
+    m_recheck = false;
+    m_seenWrites = programWrites;
+    if (m_loaded && currentStamp() == m_stamp) return;
+
     m_lines.clear();
-    m_stamp = now;
+    m_sections.clear();
+    m_text.clear();
+    m_stamp = {};
     m_loaded = true;
-    if (!now.exists) return;
     QFile f(m_file);
-    if (!f.open(QIODevice::ReadOnly)) return;  // unreadable reads as empty
-    m_lines = decodeLines(f.readAll());
-}
-
-int Class_INI::findSection(const QString& section) const {
-    for (int i = 0; i < m_lines.size(); ++i) {
-        QString name;
-        if (isSection(m_lines.at(i), &name) && name.compare(section, Qt::CaseInsensitive) == 0) return i;
+    if (!f.open(QIODevice::ReadOnly)) return;  // missing or unreadable reads as empty
+    struct stat st {};
+    if (::fstat(f.handle(), &st) != 0) return;
+    m_stamp = stampOf(st);
+    if (!m_stamp.exists) return;
+    m_text = decodeText(f.readAll());
+    const qsizetype size = m_text.size();
+    const QChar* chars = m_text.constData();
+    for (qsizetype start = 0; start < size;) {
+        qsizetype end = start;
+        while (end < size && chars[end] != u'\n') ++end;
+        Line l;
+        l.start = start;
+        l.length = (end > start && chars[end - 1] == u'\r') ? end - start - 1 : end - start;
+        parse(l, text(l));
+        m_lines.append(l);
+        start = end + 1;
     }
-    return -1;
+    buildIndex();
 }
 
-int Class_INI::findKey(int sectionLine, const QString& key, QString* value) const {
-    for (int i = sectionLine + 1; i < m_lines.size(); ++i) {
-        const QString& line = m_lines.at(i);
-        if (isSection(line)) break;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0 || isComment(line)) continue;
-        if (QStringView(line).left(eq).trimmed().compare(key, Qt::CaseInsensitive) != 0) continue;
-        if (value) {
-            QString v = trimmedBlank(QStringView(line).mid(eq + 1));
-            if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
-                v = v.mid(1, v.size() - 2);
-            *value = v;
+void Class_INI::buildIndex() {
+    m_sections.clear();
+    m_hint = -1;
+    SectionIndex* current = nullptr;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const Line& l = m_lines[i];
+        if (l.kind == Line::Section) {
+            // A repeated section name: the first one is the section.
+            current = findSection(name(l)) ? nullptr : &m_sections.emplace_back(SectionIndex{i, {}});
+        } else if (l.kind == Line::Key && current) {
+            bool repeated = false;
+            for (int k : std::as_const(current->keys))
+                repeated = repeated || (m_lines[k].nameHash == l.nameHash && sameName(name(m_lines[k]), name(l)));
+            if (!repeated) current->keys.append(i);
         }
-        return i;
+    }
+}
+
+Class_INI::SectionIndex* Class_INI::findSection(QStringView section) {
+    for (SectionIndex& s : m_sections)
+        if (sameName(name(m_lines[s.line]), section)) return &s;
+    return nullptr;
+}
+
+int Class_INI::findKey(const SectionIndex& section, QStringView key) {
+    const int n = int(section.keys.size());
+    const std::size_t hash = hashName(key);
+    for (int step = 0; step < n; ++step) {
+        const int k = (m_hint + 1 + step) % n;
+        const Line& l = m_lines[section.keys[k]];
+        if (l.nameHash == hash && sameName(name(l), key)) {
+            m_hint = k;
+            return section.keys[k];
+        }
     }
     return -1;
 }
 
 QString Class_INI::ReadKey(const QString& section, const QString& key) {
     load();
-    const int sec = findSection(section);
-    if (sec < 0) return {};
-    QString value;
-    if (findKey(sec, key, &value) < 0) return {};
-    return value;
+    const SectionIndex* sec = findSection(section);
+    const int at = sec ? findKey(*sec, key) : -1;
+    return at < 0 ? QString() : value(m_lines[at]);
 }
 
 QString Class_INI::EncodeValue(const QString& value) {
@@ -158,23 +248,28 @@ QString Class_INI::EncodeValue(const QString& value) {
 
 bool Class_INI::WriteKey(const QString& section, const QString& key, const QString& value) {
     load();
-    const QString line = key + u'=' + EncodeValue(value);
-    const int sec = findSection(section);
-    if (sec < 0) {
-        m_lines.append(u'[' + section + u']');
-        m_lines.append(line);
+    Line line = ownLine(key + u'=' + EncodeValue(value));
+    SectionIndex* sec = findSection(section);
+    if (!sec) {
+        m_sections.append(SectionIndex{int(m_lines.size()), {int(m_lines.size()) + 1}});
+        m_lines.append(ownLine(u'[' + section + u']'));
+        m_lines.append(std::move(line));
+    } else if (const int at = findKey(*sec, key); at >= 0) {
+        m_lines[at] = std::move(line);
     } else {
-        const int at = findKey(sec, key, nullptr);
-        if (at >= 0) {
-            m_lines[at] = line;
-        } else {
-            // After the section's last non-blank line, so that blank lines
-            // before the next section stay where they are.
-            int insertAt = sec + 1;
-            for (int i = sec + 1; i < m_lines.size() && !isSection(m_lines.at(i)); ++i)
-                if (!m_lines.at(i).trimmed().isEmpty()) insertAt = i + 1;
-            m_lines.insert(insertAt, line);
+        // After the section's last non-blank line, so that blank lines
+        // before the next section stay where they are.
+        int insertAt = sec->line + 1;
+        for (int i = sec->line + 1; i < m_lines.size() && m_lines[i].kind != Line::Section; ++i)
+            if (!text(m_lines[i]).trimmed().isEmpty()) insertAt = i + 1;
+        for (SectionIndex& s : m_sections) {
+            if (s.line >= insertAt) ++s.line;
+            for (int& k : s.keys)
+                if (k >= insertAt) ++k;
         }
+        m_lines.insert(insertAt, std::move(line));
+        sec->keys.append(insertAt);
+        m_hint = int(sec->keys.size()) - 1;
     }
     m_dirty = true;
     if (m_updateDepth > 0) return true;
@@ -184,6 +279,7 @@ bool Class_INI::WriteKey(const QString& section, const QString& key, const QStri
 void Class_INI::BeginUpdate() {
     if (m_updateDepth++ == 0) {
         m_lastError = {};
+        m_updateFailed = false;
         load();
     }
 }
@@ -191,8 +287,11 @@ void Class_INI::BeginUpdate() {
 bool Class_INI::EndUpdate() {
     if (m_updateDepth == 0) return true;
     if (--m_updateDepth > 0) return true;
-    if (!m_dirty) return true;
-    return save();
+    const ErrInfo earlier = m_lastError;
+    if (m_dirty && !save()) return false;
+    if (!m_updateFailed) return true;
+    m_lastError = earlier;
+    return false;
 }
 
 bool Class_INI::save() {
@@ -214,11 +313,13 @@ bool Class_INI::save() {
             return fail(ErrNo::PermissionDenied, QStringLiteral("Permission denied: %1 is read-only").arg(m_file));
     }
 
-    QByteArray bytes;
-    for (const QString& l : std::as_const(m_lines)) {
-        bytes += l.toUtf8();
-        bytes += "\r\n";
+    QString all;
+    all.reserve(m_text.size() + 64 * m_lines.size());
+    for (const Line& l : std::as_const(m_lines)) {
+        all += text(l);
+        all += QLatin1String("\r\n");
     }
+    const QByteArray bytes = all.toUtf8();
     QSaveFile out(m_file);
     if (!out.open(QIODevice::WriteOnly))
         return fail(ErrNo::PathFileAccess, QStringLiteral("Path/File access error: %1: %2").arg(m_file, out.errorString()));
@@ -228,6 +329,8 @@ bool Class_INI::save() {
         return fail(why.contains(QLatin1String("space"), Qt::CaseInsensitive) ? ErrNo::DiskFull : ErrNo::PathFileAccess,
                     QStringLiteral("Path/File access error: %1: %2").arg(m_file, why));
     }
+    ++programWrites;
+    m_seenWrites = programWrites;
     m_stamp = currentStamp();
     m_loaded = true;
     return true;

@@ -7,12 +7,14 @@
 // valid UTF-8) and written as UTF-8 with CR LF, replaced atomically.
 //
 // The parsed lines are kept while the file's size and modification time are
-// unchanged. Between BeginUpdate() and EndUpdate() writes are collected and
+// unchanged; they are compared when the file name is set and after any write
+// of the program's own. Between BeginUpdate() and EndUpdate() writes are collected and
 // the file is replaced once.
 
 #include "core/ErrorReport.h"
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 class Class_INI {
@@ -39,7 +41,7 @@ public:
     // The text a value is written as, so that reading gives the value back.
     static QString EncodeValue(const QString& value);
 
-private:
+    // What tells one version of a file from the next.
     struct Stamp {
         bool exists = false;
         quint64 device = 0;
@@ -49,17 +51,52 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
+private:
+    // One line of the file, parsed once: a stretch of the file's text, or a
+    // text of its own once written.
+    struct Line {
+        enum Kind { Other, Section, Key };
+        qsizetype start = 0;  // in m_text, unless owned
+        qsizetype length = 0;
+        QString own;
+        bool owned = false;
+        Kind kind = Other;
+        qsizetype nameStart = 0;   // section or key name, trimmed, within the line
+        qsizetype nameLength = 0;
+        qsizetype valueStart = 0;  // where a key's value starts, within the line
+        std::size_t nameHash = 0;  // of the name without case
+    };
+
+    // The first section of each name, with the first key of each name in it.
+    struct SectionIndex {
+        int line = 0;
+        QList<int> keys;
+    };
+
+    QStringView text(const Line& l) const { return l.owned ? QStringView(l.own) : QStringView(m_text).mid(l.start, l.length); }
+    QStringView name(const Line& l) const { return text(l).mid(l.nameStart, l.nameLength); }
+    QString value(const Line& l) const;
+    static void parse(Line& l, QStringView text);
+    static Line ownLine(QString text);
+
     void load();
     bool save();
     Stamp currentStamp() const;
-    int findSection(const QString& section) const;
-    int findKey(int sectionLine, const QString& key, QString* value) const;
+    void buildIndex();
+    SectionIndex* findSection(QStringView section);
+    int findKey(const SectionIndex& section, QStringView key);
 
     QString m_file;
-    QStringList m_lines;     // decoded lines without line ends
-    bool m_loaded = false;   // m_lines matches the file of m_stamp
+    QString m_text;  // the file as read; unchanged lines point into it
+    QList<Line> m_lines;
+    bool m_loaded = false;  // m_lines matches the file of m_stamp
     Stamp m_stamp;
+    QList<SectionIndex> m_sections;
+    bool m_recheck = true;        // look at the file's stamp at the next access
+    quint64 m_seenWrites = 0;     // the program's file writes when the stamp was last checked
+    int m_hint = -1;  // position in its section of the last key found; reads mostly go in file order
     int m_updateDepth = 0;
     bool m_dirty = false;
+    bool m_updateFailed = false;  // part of the update could not be written
     ErrInfo m_lastError;
 };

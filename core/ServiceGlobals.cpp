@@ -1,3 +1,9 @@
 #include "core/ServiceGlobals.h"
 
-void ResetServiceGlobals() {}
+void ResetServiceGlobals() {
+    WDoc = {};
+    WsdlText.clear();
+    WsdlFile.clear();
+    CurrCmnd = {};
+    RRAppKey.clear();
+}

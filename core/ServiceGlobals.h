@@ -1,5 +1,20 @@
 #pragma once
 // Program-wide state of the web-service client and the web import.
 
+#include "core/ServiceRecords.h"
+
+#include <QString>
+
+// The model of the loaded service description, its text and its cache file.
+inline WsdlDoc WDoc;
+inline QString WsdlText;
+inline QString WsdlFile;
+
+// The operation of the current (or last) request.
+inline WsdlCommand CurrCmnd;
+
+// The application key sent in every authentication block. Never logged or shown.
+inline QString RRAppKey;
+
 // Puts the web-service state back to its state before start-up.
 void ResetServiceGlobals();

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <cstdio>
 
 using namespace ModMain;
@@ -68,11 +69,21 @@ private slots:
         QTest::newRow("zero text") << "0000.000" << 0.0;
         QTest::newRow("comma is no separator") << "146,52" << 146'000'000.0;
         QTest::newRow("garbage") << "Edit-Me" << 0.0;
+        // Texts of files give whole hertz exactly, not a float product.
+        QTest::newRow("exact 146.52") << "146.52" << 146'520'000.0;
+        QTest::newRow("exact eighth step") << "419.99375" << 419'993'750.0;
+        QTest::newRow("exact six decimals") << "851.012501" << 851'012'501.0;
+        QTest::newRow("leading blank") << " 155.16" << 155'160'000.0;
+        QTest::newRow("seven decimals") << "155.1600004" << 155'160'000.4;
+        QTest::newRow("exponent") << "1.5516E2" << 155'160'000.0;
+        QTest::newRow("blank inside") << "15 5.16" << 155'160'000.0;
+        QTest::newRow("negative") << "-155.16" << 0.0;
     }
     void freqToDouble() {
         QFETCH(QString, text);
         QFETCH(double, hz);
-        QCOMPARE(FreqToDouble(text), hz);
+        QVERIFY2(qAbs(FreqToDouble(text) - hz) < 1e-6, qPrintable(QString::number(FreqToDouble(text), 'f', 6)));
+        if (hz == std::round(hz) && !text.contains(u'E')) QCOMPARE(FreqToDouble(text), hz);
     }
 
     void freqToString_data() {

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QFileInfo>
 
 namespace TestSupport {
@@ -71,6 +72,33 @@ QList<MessageCall> RecordingMessages::errorDialogs() const {
         if (c.title.endsWith(QLatin1String(" Error")) && c.text.startsWith(QLatin1String("An Error Occured In ")))
             out.append(c);
     return out;
+}
+
+SecretStore::Status FakeSecretStore::Read(const QString& key, QString* secret) {
+    ++calls;
+    if (!available) return Status::Unavailable;
+    if (!secrets.contains(key)) return Status::NotFound;
+    *secret = secrets.value(key);
+    return Status::Ok;
+}
+
+SecretStore::Status FakeSecretStore::Write(const QString& key, const QString& secret) {
+    ++calls;
+    if (!available) return Status::Unavailable;
+    secrets.insert(key, secret);
+    return Status::Ok;
+}
+
+SecretStore::Status FakeSecretStore::Remove(const QString& key) {
+    ++calls;
+    if (!available) return Status::Unavailable;
+    return secrets.remove(key) ? Status::Ok : Status::NotFound;
+}
+
+void clearRegistry() {
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvane"), QStringLiteral("Bandwright"));
+    s.clear();
+    s.sync();
 }
 
 }  // namespace TestSupport

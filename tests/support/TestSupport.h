@@ -3,10 +3,12 @@
 // scriptable doubles of the message boxes, the screen and the browser.
 
 #include "core/Platform.h"
+#include "core/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +92,24 @@ public:
     }
     QStringList opened;
 };
+
+// An in-memory keychain that counts its calls and can be made unavailable.
+class FakeSecretStore final : public SecretStore {
+public:
+    FakeSecretStore() { Platform::setSecrets(this); }
+    ~FakeSecretStore() override { Platform::setSecrets(nullptr); }
+
+    Status Read(const QString& key, QString* secret) override;
+    Status Write(const QString& key, const QString& secret) override;
+    Status Remove(const QString& key) override;
+
+    QMap<QString, QString> secrets;
+    bool available = true;
+    int calls = 0;
+};
+
+// Empties the user's settings store (~/.config/Quorvane/Bandwright.conf).
+void clearRegistry();
 
 }  // namespace TestSupport
 

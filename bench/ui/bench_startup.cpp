@@ -1,0 +1,49 @@
+// Start-up with a full data folder, up to the main window shown (offscreen).
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/Startup.h"
+#include "ui/MainForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+static void BM_StartupToMainWindow(benchmark::State& state) {
+    QTemporaryDir dir;
+    qputenv("BANDWRIGHT_HOME", QFile::encodeName(dir.path()));
+    ModMain::Main([] { return true; });
+    for (ProfRec& p : ProfData) {
+        p.Changed = true;
+        for (int b = 1; b <= NumBanks; ++b) p.Banks[b].Changed = true;
+    }
+    ModMain::Save_Profiles();
+
+    for (auto _ : state) {
+        ResetGlobals();
+        std::unique_ptr<MainForm> form;
+        ModMain::Main([&] {
+            form = std::make_unique<MainForm>();
+            form->show();
+            QApplication::processEvents();
+            return form->isVisible();
+        });
+        benchmark::DoNotOptimize(form.get());
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

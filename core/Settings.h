@@ -1,0 +1,39 @@
+#pragma once
+// Settings files ("Main.ini" and one per profile) and the profile list
+// "Profiles.ini". Profile 0's file also holds the program-wide settings.
+
+#include <QString>
+
+namespace ModMain {
+
+void Load_Profiles();
+// Writes every changed profile; false when something could not be written
+// (reported, and what was not written stays marked changed).
+bool Save_Profiles();
+
+void Load_Settings(int profile, const QString& path);
+bool Save_Settings(int profile, const QString& path);
+
+// The web-service base address that DBaseVersion and DBaseIndex select.
+QString ChooseDBaseUrl();
+
+// The settings file of a profile and the bank and search file of a name.
+QString SettingsPath(int profile);
+QString BankPath(const QString& bankName);
+QString SearchPath(const QString& searchName);
+
+}  // namespace ModMain
+
+namespace ServiceAddress {
+
+inline constexpr char Host[] = "api.radioreference.com";
+QString Version1();        // https://api.radioreference.com/soap/
+QString Version2();        // https://api.radioreference.com/soap2/
+QString LocalVersion1();   // http://127.0.0.1:9000/soap/
+QString LocalVersion2();   // http://127.0.0.1:9000/soap2/
+
+// The service's own host is reached over https only: an http:// address of
+// that host becomes its https:// form. Other addresses stay as they are.
+QString Secure(const QString& address);
+
+}  // namespace ServiceAddress

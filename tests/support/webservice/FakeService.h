@@ -1,0 +1,135 @@
+#pragma once
+// A fake frequency-database service inside the test process: an HTTP/1.1
+// server on 127.0.0.1 with a free port that serves a description per
+// version, canned answers per operation, can ask for a password, acts as an
+// HTTP proxy for whatever address the client names, and records every
+// request. Operations are known by the SOAPAction's "#name" (or the method
+// element's name when there is none).
+//
+//     FakeService service;
+//     service.setDescription("8", FakeService::syntheticDescription());
+//     service.setAnswer("getTag", FakeService::response("getTag", "<return>...</return>"));
+//     DBaseUrl = service.baseUrl();
+//     ... call ...
+//     QCOMPARE(service.requests.last().param("id"), "7");
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QTcpServer>
+
+namespace TestSupport {
+
+struct RecordedParam {
+    QString name;
+    QString type;   // its xsi:type
+    QString value;
+};
+
+struct RecordedRequest {
+    QByteArray verb;
+    QString target;           // the request target as sent
+    QString path;             // path and query
+    bool viaProxy = false;    // the target was an absolute address (proxy form)
+    QMap<QByteArray, QByteArray> headers;  // names in lower case
+    QByteArray body;
+    QString authorization;    // the Authorization header, "" when none
+    QString basicUser;        // and the user and password it carries
+    QString basicPassword;
+    QString operation;        // the operation the fake answered for ("wsdl" for descriptions)
+    // A SOAP request's parts.
+    bool hasSoapAction = false;
+    QString soapAction;       // without its quotes
+    QString method;           // the method element's name, without prefix
+    QString methodNamespace;  // the namespace the method element is in
+    QList<RecordedParam> params;  // the method's children but authInfo
+    bool hasAuthInfo = false;
+    QList<QPair<QString, QString>> authInfo;  // its members in order
+
+    QString param(const QString& name) const;
+    QString auth(const QString& member) const;
+    QString query(const QString& key) const;
+};
+
+enum class Failure {
+    None,
+    Fault500,  // a SOAP fault with HTTP 500
+    Fault200,  // a SOAP fault with HTTP 200
+    HtmlPage,  // an HTML error page with HTTP 500
+    NotXml,    // HTTP 200 with a body that is not XML
+    Drop,      // the connection closes without an answer
+    Delay,     // the answer comes after delayMs
+};
+
+class FakeService : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* Namespace = "http://api.radioreference.com/soap2";
+
+    FakeService();
+    ~FakeService() override;
+
+    quint16 port() const { return m_server.serverPort(); }
+    // "http://127.0.0.1:<port>" + path.
+    QString baseUrl(const QString& path = QStringLiteral("/soap2/")) const;
+
+    // The description served for "?wsdl&v=<version>"; "" is "?wsdl" alone.
+    // Empty bytes remove it: that version gets 404.
+    void setDescription(const QString& version, const QByteArray& wsdl);
+    // A description shaped like the service's: every operation of the
+    // command table with its messages, binding and soapAction
+    // (namespace + "#" + name), ISO-8859-1, larger than the cache threshold.
+    // `leaveOut` names operations left out of the port type.
+    static QByteArray syntheticDescription(const QStringList& leaveOut = {});
+    // A description of ../shared/service/, or empty when it is not there.
+    static QByteArray realDescription(const QString& fileName);
+    static QString realDescriptionPath(const QString& fileName);
+
+    // Canned answers: `body` is the content of the SOAP Body.
+    void setAnswer(const QString& operation, const QByteArray& body, int status = 200);
+    // <ns1:{operation}Response xmlns:ns1=...>content</...>
+    static QByteArray response(const QString& operation, const QByteArray& content);
+    static QByteArray fault(const QString& code, const QString& text, const QByteArray& detail = {});
+    static QByteArray envelope(const QByteArray& body);
+
+    // A failure for one operation, or for every one with "" ("wsdl" for the
+    // description).
+    void setFailure(const QString& operation, Failure failure, int delayMs = 0);
+    // Every request must carry these Basic credentials, else 401.
+    void requirePassword(const QString& user, const QString& password);
+    // Every request is answered with 307 to this address.
+    void redirectTo(const QString& location);
+
+    QList<RecordedRequest> requests;
+    int connections = 0;
+
+private:
+    struct Answer {
+        QByteArray body;
+        int status = 200;
+    };
+    struct FailureSpec {
+        Failure failure = Failure::None;
+        int delayMs = 0;
+    };
+    void onConnection();
+    void handle(class QTcpSocket* socket, RecordedRequest request);
+    void respond(QTcpSocket* socket, int status, const QByteArray& contentType, const QByteArray& body,
+                 const QByteArray& extraHeaders = {});
+    FailureSpec failureFor(const QString& operation) const;
+
+    QTcpServer m_server;
+    QHash<QString, QByteArray> m_descriptions;
+    QHash<QString, Answer> m_answers;
+    QHash<QString, FailureSpec> m_failures;
+    QString m_user;
+    QString m_password;
+    bool m_passwordRequired = false;
+    QString m_redirect;
+};
+
+}  // namespace TestSupport

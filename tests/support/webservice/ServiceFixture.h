@@ -1,0 +1,43 @@
+#pragma once
+// One test's web-service world: a fresh data folder, recorded message
+// boxes, and the fake service serving a description, with the settings
+// pointing at it and a user logged in.
+//
+//     ServiceFixture f;                 // version 8, synthetic description
+//     QVERIFY(f.initSoap());
+//     f.service.setAnswer("getTag", ...);
+
+#include "tests/support/TestSupport.h"
+#include "tests/support/webservice/FakeService.h"
+
+namespace TestSupport {
+
+// The locations of the error dialogs shown ("RRSoap - getTag", ...).
+QStringList ReportedLocations(const RecordingMessages& messages);
+
+class ServiceFixture {
+public:
+    static constexpr const char* User = "scanner.fan";
+    static constexpr const char* Password = "s3cr<e>t&pw";
+    static constexpr const char* AppKey = "123456789";
+
+    explicit ServiceFixture(int version = 8, const QByteArray& description = FakeService::syntheticDescription());
+    ~ServiceFixture();
+    ServiceFixture(const ServiceFixture&) = delete;
+    ServiceFixture& operator=(const ServiceFixture&) = delete;
+
+    // ModRRSoap::InitSoap against the fake service.
+    bool initSoap();
+    // Shortens the request deadline for this test.
+    void setDeadlineMs(int ms);
+
+    DataFolder folder;
+    RecordingMessages messages;
+    FakeService service;
+
+private:
+    QByteArray m_previousKey;
+    bool m_keyWasSet = false;
+};
+
+}  // namespace TestSupport

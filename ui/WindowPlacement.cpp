@@ -1,0 +1,23 @@
+#include "ui/WindowPlacement.h"
+
+#include "core/Globals.h"
+#include "core/Platform.h"
+#include "core/Utilities.h"
+
+#include <QWidget>
+
+namespace WindowPlacement {
+
+void Apply(QWidget* window, const FormPos& pos, const FormSize& design, int extraHeight) {
+    const int height = design.FrmHeight + (IsXPorVista ? extraHeight : 0);
+    // Qt's controls may need more room than the design size; never less.
+    window->resize(window->sizeHint().expandedTo(QSize(design.FrmWidth, height) / TwipsPerPixel));
+    window->move(pos.Left / TwipsPerPixel, pos.Top / TwipsPerPixel);
+}
+
+FormPos Capture(const QWidget* window) {
+    const QPoint at = window->pos();
+    return {ModMain::AdjFrmTop(at.y() * TwipsPerPixel), ModMain::AdjFrmleft(at.x() * TwipsPerPixel)};
+}
+
+}  // namespace WindowPlacement
