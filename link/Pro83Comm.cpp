@@ -100,7 +100,7 @@ ErrInfo Pro83Comm::OpenFailure(const QString& device) const {
 bool Pro83Comm::COMAvailable(int n) {
     const QString device = m_portMap.Device(n);
     if (device.isEmpty()) return false;
-    if (m_port.isOpen() && m_port.portName() == device) return false;  // our own upload holds it
+    if (m_port.isOpen() && m_openDevice == device) return false;  // our own upload holds it
     QSerialPort probe;
     probe.setPortName(device);
     if (!probe.open(QIODevice::ReadWrite)) return false;
@@ -196,6 +196,7 @@ bool Pro83Comm::OpenComPort() {
     }
     m_port.setDataTerminalReady(true);  // fails on a pseudo-terminal, which needs none
     m_port.clearError();
+    m_openDevice = device;
     m_lineLost = false;
     return true;
 }

@@ -112,6 +112,7 @@ private:
     ErrInfo OpenFailure(const QString& device) const;
 
     QSerialPort m_port;
+    QString m_openDevice;  // the device of m_port while it is open
     LinkTimings m_timings = LinkTimings::Protocol();
     PortMap m_portMap;
     int m_commPort = 2;

@@ -171,6 +171,7 @@ private slots:
         link.setCommPort(3);
         link.setComPortOpen(true);
         QVERIFY(link.ComPortOpen());
+        QVERIFY(!link.COMAvailable(3));  // held by this link
         QVERIFY(link.Initialize());
         QVERIFY(link.PowerOn());
         QVERIFY(link.ComPortOpen());
