@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <new>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -307,16 +308,13 @@ UploadResult Pro83Comm::RunUpload(Kind kind, int bank) {
         try {
             result = SendItems(kind, bank, profile, current);
         } catch (const std::exception& e) {
-            QString text;
-            const QString what = QString::fromLocal8Bit(e.what());
-            switch (kind) {
-            case Kind::AllChannels: text = QStringLiteral("SendAll: %1-%2").arg(ErrNo::InvalidProcedureCall).arg(what); break;
-            case Kind::Bank:
-                text = QStringLiteral("SendBank: %1-%2").arg(ErrNo::InvalidProcedureCall).arg(what) + Crlf() +
-                       QStringLiteral("CH:%1 ").arg(current) + QString::fromLatin1(m_lastCmd);
-                break;
-            case Kind::Search: text = QStringLiteral("SendSearch: %1-%2").arg(ErrNo::InvalidProcedureCall).arg(what); break;
-            }
+            const bool noMemory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
+            const char* name = kind == Kind::AllChannels ? "SendAll" : kind == Kind::Bank ? "SendBank" : "SendSearch";
+            QString text = QStringLiteral("%1: %2-%3")
+                               .arg(QLatin1String(name))
+                               .arg(noMemory ? 7 : ErrNo::InvalidProcedureCall)
+                               .arg(noMemory ? QStringLiteral("Out of memory") : QString::fromLocal8Bit(e.what()));
+            if (kind == Kind::Bank) text += Crlf() + QStringLiteral("CH:%1 ").arg(current) + QString::fromLatin1(m_lastCmd);
             Platform::MsgBox(text, MsgButtons::Ok, MsgIcon::Critical);
             result = UploadResult::Failed;
         }
