@@ -28,7 +28,15 @@ QString AppPath() {
     return lastPath;
 }
 
-QString BanksPath() { return AppPath() + QStringLiteral("/Banks"); }
+QString BanksPath() {
+    static QString lastApp, lastBanks;
+    const QString app = AppPath();
+    if (app != lastApp || lastBanks.isEmpty()) {
+        lastApp = app;
+        lastBanks = app + QStringLiteral("/Banks");
+    }
+    return lastBanks;
+}
 
 QString DataFile(const QString& name) { return AppPath() + u'/' + name; }
 

@@ -43,10 +43,10 @@ void Load_BankInfo(int profile, int bank, const QString& /*bankName*/, const QSt
     if (!validProfile(profile) || bank < 1 || bank > NumBanks) return Report_Error(where, 1, subscriptError());
     BankRec& rec = ProfData[profile].Banks[bank];
     IniBanks.setFile_Name(path);
-    rec.Revision = Validate_Byte(IniBanks.ReadKey(kBankInfo, QStringLiteral("Revision")), 0, 0, 255);
+    rec.Revision = Validate_Byte(IniBanks.ReadKeyView(kBankInfo, QStringLiteral("Revision")), 0, 0, 255);
     for (int slot = 1; slot <= ChnlsPerBank; ++slot) {
         const int channel = ChannelNumber(bank, slot);
-        QString line = IniBanks.ReadKey(kChnlInfo, channelKey(slot));
+        QStringView line = IniBanks.ReadKeyView(kChnlInfo, channelKey(slot));
         if (line.isEmpty()) line = DefChans[channel];
         ModPro83::ParseChannelLine(rec.Chnls[slot], line, channel);
     }
@@ -76,7 +76,7 @@ void Load_SearchInfo(int profile, const QString& path) {
     if (!validProfile(profile)) return Report_Error(QStringLiteral("ModMain -> Load_SearchInfo"), 1, subscriptError());
     IniBanks.setFile_Name(path);
     for (int range = 1; range <= NumSrchs; ++range) {
-        QString line = IniBanks.ReadKey(kSrchInfo, searchKey(range));
+        QStringView line = IniBanks.ReadKeyView(kSrchInfo, searchKey(range));
         if (line.isEmpty()) line = DefSrchs[range];
         ModPro83::ParseSearchLine(ProfData[profile].Srchs[range], line, range);
     }

@@ -71,7 +71,7 @@ void SetDefSearch() {
     };
 }
 
-void ParseChannelLine(ChnlRec& rec, const QString& line, int channel) {
+void ParseChannelLine(ChnlRec& rec, QStringView line, int channel) {
     std::array<QStringView, kChannelItems> items;
     if (!splitItems(line, items) && !splitItems(DefChans[channel], items)) return;  // factory table not built
     rec.Freq = ModMain::FreqToDouble(items[0]);
@@ -81,7 +81,7 @@ void ParseChannelLine(ChnlRec& rec, const QString& line, int channel) {
     rec.LockOut = ModMain::Validate_Bool(items[4], false);
 }
 
-void ParseSearchLine(SrchRec& rec, const QString& line, int range) {
+void ParseSearchLine(SrchRec& rec, QStringView line, int range) {
     std::array<QStringView, kSearchItems> items;
     if (!splitItems(line, items) && !splitItems(DefSrchs[range], items)) return;
     rec.LowFreq = ModMain::FreqToDouble(items[0]);

@@ -17,8 +17,8 @@ void Set_Search(int range, const QString& line);
 // The shared line parsers. A line with the wrong number of items is replaced
 // by the factory line of `channel` (1..200) or `range` (1..10); row 0 serves
 // as the cleared entry.
-void ParseChannelLine(ChnlRec& rec, const QString& line, int channel);
-void ParseSearchLine(SrchRec& rec, const QString& line, int range);
+void ParseChannelLine(ChnlRec& rec, QStringView line, int channel);
+void ParseSearchLine(SrchRec& rec, QStringView line, int range);
 
 // The text forms that bank and search files hold.
 QString ChannelLine(const ChnlRec& rec);

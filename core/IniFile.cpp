@@ -151,10 +151,10 @@ Class_INI::Line Class_INI::ownLine(QString text) {
     return l;
 }
 
-QString Class_INI::value(const Line& l) const {
+QStringView Class_INI::value(const Line& l) const {
     QStringView v = text(l).mid(l.valueStart).trimmed();
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front()) v = v.mid(1, v.size() - 2);
-    return v.toString();
+    return v;
 }
 
 void Class_INI::load() {
@@ -179,6 +179,7 @@ void Class_INI::load() {
     m_text = decodeText(f.readAll());
     const qsizetype size = m_text.size();
     const QChar* chars = m_text.constData();
+    m_lines.reserve(QStringView(m_text).count(QChar(u'\n')) + 1);
     for (qsizetype start = 0; start < size;) {
         qsizetype end = start;
         while (end < size && chars[end] != u'\n') ++end;
@@ -194,6 +195,7 @@ void Class_INI::load() {
 
 void Class_INI::buildIndex() {
     m_sections.clear();
+    m_lastSection = -1;
     m_hint = -1;
     SectionIndex* current = nullptr;
     for (int i = 0; i < m_lines.size(); ++i) {
@@ -211,8 +213,16 @@ void Class_INI::buildIndex() {
 }
 
 Class_INI::SectionIndex* Class_INI::findSection(QStringView section) {
-    for (SectionIndex& s : m_sections)
-        if (sameName(name(m_lines[s.line]), section)) return &s;
+    // Reads mostly stay in one section.
+    if (m_lastSection >= 0 && m_lastSection < m_sections.size() &&
+        sameName(name(m_lines[m_sections[m_lastSection].line]), section))
+        return &m_sections[m_lastSection];
+    for (int i = 0; i < m_sections.size(); ++i) {
+        if (sameName(name(m_lines[m_sections[i].line]), section)) {
+            m_lastSection = i;
+            return &m_sections[i];
+        }
+    }
     return nullptr;
 }
 
@@ -230,11 +240,15 @@ int Class_INI::findKey(const SectionIndex& section, QStringView key) {
     return -1;
 }
 
-QString Class_INI::ReadKey(const QString& section, const QString& key) {
+QStringView Class_INI::ReadKeyView(const QString& section, const QString& key) {
     load();
     const SectionIndex* sec = findSection(section);
     const int at = sec ? findKey(*sec, key) : -1;
-    return at < 0 ? QString() : value(m_lines[at]);
+    return at < 0 ? QStringView() : value(m_lines[at]);
+}
+
+QString Class_INI::ReadKey(const QString& section, const QString& key) {
+    return ReadKeyView(section, key).toString();
 }
 
 QString Class_INI::EncodeValue(const QString& value) {

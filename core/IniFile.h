@@ -24,6 +24,8 @@ public:
 
     // The key's whole value, or empty when the file, section or key is missing.
     QString ReadKey(const QString& section, const QString& key);
+    // The same without a copy; valid until the next call on this object.
+    QStringView ReadKeyView(const QString& section, const QString& key);
 
     // Writes one key. Outside an update the file is replaced at once and the
     // result tells whether it was stored; inside an update it always succeeds
@@ -75,7 +77,7 @@ private:
 
     QStringView text(const Line& l) const { return l.owned ? QStringView(l.own) : QStringView(m_text).mid(l.start, l.length); }
     QStringView name(const Line& l) const { return text(l).mid(l.nameStart, l.nameLength); }
-    QString value(const Line& l) const;
+    QStringView value(const Line& l) const;
     static void parse(Line& l, QStringView text);
     static Line ownLine(QString text);
 
@@ -94,6 +96,7 @@ private:
     QList<SectionIndex> m_sections;
     bool m_recheck = true;        // look at the file's stamp at the next access
     quint64 m_seenWrites = 0;     // the program's file writes when the stamp was last checked
+    int m_lastSection = -1;       // the section of the last read
     int m_hint = -1;  // position in its section of the last key found; reads mostly go in file order
     int m_updateDepth = 0;
     bool m_dirty = false;

@@ -118,8 +118,21 @@ void writeProgramSettings() {
 QString SettingsPath(int profile) {
     return AppInfo::DataFile((profile == 0 ? QStringLiteral("Main") : ProfData[profile].ProfileName) + QStringLiteral(".ini"));
 }
-QString BankPath(const QString& bankName) { return AppInfo::BanksPath() + u'/' + bankName + QStringLiteral(".B83"); }
-QString SearchPath(const QString& searchName) { return AppInfo::BanksPath() + u'/' + searchName + QStringLiteral(".S83"); }
+namespace {
+QString banksFile(const QString& name, QLatin1String extension) {
+    const QString folder = AppInfo::BanksPath();
+    QString path;
+    path.reserve(folder.size() + name.size() + 5);
+    path += folder;
+    path += u'/';
+    path += name;
+    path += extension;
+    return path;
+}
+}  // namespace
+
+QString BankPath(const QString& bankName) { return banksFile(bankName, QLatin1String(".B83")); }
+QString SearchPath(const QString& searchName) { return banksFile(searchName, QLatin1String(".S83")); }
 
 QString ChooseDBaseUrl() {
     if (DBaseVersion <= 1) return DBaseIndex == 1 ? ServiceAddress::LocalVersion1() : ServiceAddress::Version1();
