@@ -1,7 +1,7 @@
 #include "core/AppInfo.h"
 #include "core/Startup.h"
 #include "core/Utilities.h"
-#include "ui/DesktopServices.h"
+#include "ui/base/DesktopServices.h"
 #include "ui/MainForm.h"
 
 #include <QApplication>

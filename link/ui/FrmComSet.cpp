@@ -1,7 +1,8 @@
 #include "link/ui/FrmComSet.h"
 
 #include "link/Pro83Comm.h"
-#include "link/ui/WindowPlacement.h"
+#include "link/ui/LinkWindowParts.h"
+#include "ui/base/WindowPlacement.h"
 
 #include "core/Globals.h"
 
@@ -30,7 +31,7 @@ FrmComSet::FrmComSet(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link
     connect(m_accept, &QPushButton::clicked, this, &FrmComSet::CmdAccept_Click);
     connect(m_cancel, &QPushButton::clicked, this, &FrmComSet::CmdCancel_Click);
 
-    LinkUi::PlaceWindow(*this, DesignSize::ComSet, 150, &COMSetWindowPos);
+    WindowPlacement::Apply(*this, DesignSize::ComSet, 150, &COMSetWindowPos);
     ShowPorts(m_selPort);
     m_cancel->setEnabled(false);
     m_accept->setEnabled(true);
@@ -82,7 +83,7 @@ void FrmComSet::done(int result) {
     // Closing by the frame counts as no Accept.
     if (result != QDialog::Accepted) ComSetAccepted = false;
     if (m_isLoaded) {
-        COMSetWindowPos = LinkUi::SavedPos(*this);
+        COMSetWindowPos = WindowPlacement::Capture(*this);
         m_isLoaded = false;
     }
     QDialog::done(result);

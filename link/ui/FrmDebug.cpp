@@ -2,7 +2,7 @@
 
 #include "link/CommLog.h"
 #include "link/Pro83Comm.h"
-#include "link/ui/WindowPlacement.h"
+#include "ui/base/WindowPlacement.h"
 
 #include "core/AppInfo.h"
 #include "core/Platform.h"
@@ -29,7 +29,7 @@ FrmDebug::FrmDebug(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link(l
     layout->addLayout(lists);
     layout->addWidget(m_check);
 
-    LinkUi::PlaceWindow(*this, {FrmHeight, FrmWidth}, 120, nullptr);
+    WindowPlacement::Apply(*this, {FrmHeight, FrmWidth}, 120, nullptr);
     m_loaded = true;
 }
 

@@ -1,6 +1,6 @@
 #include "link/ui/FrmErrs.h"
 
-#include "link/ui/WindowPlacement.h"
+#include "ui/base/WindowPlacement.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -36,7 +36,7 @@ FrmErrs::FrmErrs(QWidget* parent) : QDialog(parent) {
     m_text->setPlainText(ErrorText());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
-    LinkUi::PlaceWindow(*this, {FrmHeight, FrmWidth}, 120, nullptr);
+    WindowPlacement::Apply(*this, {FrmHeight, FrmWidth}, 120, nullptr);
     m_loaded = true;
 }
 

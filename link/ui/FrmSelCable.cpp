@@ -1,7 +1,8 @@
 #include "link/ui/FrmSelCable.h"
 
 #include "link/Pro83Comm.h"
-#include "link/ui/WindowPlacement.h"
+#include "link/ui/LinkWindowParts.h"
+#include "ui/base/WindowPlacement.h"
 
 #include "core/Globals.h"
 
@@ -24,7 +25,7 @@ FrmSelCable::FrmSelCable(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_
     connect(m_accept, &QPushButton::clicked, this, &FrmSelCable::CmdAccept_Click);
     connect(m_cancel, &QPushButton::clicked, this, &FrmSelCable::reject);
 
-    LinkUi::PlaceWindow(*this, DesignSize::SelCable, 120, &SCWindowPos);
+    WindowPlacement::Apply(*this, DesignSize::SelCable, 120, &SCWindowPos);
     m_selCable = Pro83Cable;
     m_cableOpt[0]->setChecked(m_selCable == 2);
     m_cableOpt[1]->setChecked(m_selCable == 3);
@@ -41,7 +42,7 @@ void FrmSelCable::CmdAccept_Click() {
 
 void FrmSelCable::done(int result) {
     if (m_isLoaded) {
-        SCWindowPos = LinkUi::SavedPos(*this);
+        SCWindowPos = WindowPlacement::Capture(*this);
         m_isLoaded = false;
         emit Unloaded();
     }

@@ -1,4 +1,4 @@
-#include "ui/WindowPlacement.h"
+#include "ui/base/WindowPlacement.h"
 
 #include "core/Globals.h"
 #include "core/Platform.h"
@@ -8,15 +8,15 @@
 
 namespace WindowPlacement {
 
-void Apply(QWidget* window, const FormPos& pos, const FormSize& design, int extraHeight) {
+void Apply(QWidget& window, const FormSize& design, int extraHeight, const FormPos* pos) {
     const int height = design.FrmHeight + (IsXPorVista ? extraHeight : 0);
     // Qt's controls may need more room than the design size; never less.
-    window->resize(window->sizeHint().expandedTo(QSize(design.FrmWidth, height) / TwipsPerPixel));
-    window->move(pos.Left / TwipsPerPixel, pos.Top / TwipsPerPixel);
+    window.resize(window.sizeHint().expandedTo(QSize(design.FrmWidth, height) / TwipsPerPixel));
+    if (pos) window.move(pos->Left / TwipsPerPixel, pos->Top / TwipsPerPixel);
 }
 
-FormPos Capture(const QWidget* window) {
-    const QPoint at = window->pos();
+FormPos Capture(const QWidget& window) {
+    const QPoint at = window.pos();
     return {ModMain::AdjFrmTop(at.y() * TwipsPerPixel), ModMain::AdjFrmleft(at.x() * TwipsPerPixel)};
 }
 

@@ -1,8 +1,6 @@
-#include "link/ui/WindowPlacement.h"
+#include "link/ui/LinkWindowParts.h"
 
-#include "core/Globals.h"
 #include "core/Platform.h"
-#include "core/Utilities.h"
 
 #include "link/Pro83Comm.h"
 
@@ -13,17 +11,6 @@
 #include <QWidget>
 
 namespace LinkUi {
-
-void PlaceWindow(QWidget& w, const FormSize& design, int xpExtraTwips, const FormPos* pos) {
-    const int height = design.FrmHeight + (IsXPorVista ? xpExtraTwips : 0);
-    const QSize wanted(design.FrmWidth / TwipsPerPixel, height / TwipsPerPixel);
-    w.resize(wanted.expandedTo(w.sizeHint()));
-    if (pos) w.move(pos->Left / TwipsPerPixel, pos->Top / TwipsPerPixel);
-}
-
-FormPos SavedPos(const QWidget& w) {
-    return {ModMain::AdjFrmTop(w.y() * TwipsPerPixel), ModMain::AdjFrmleft(w.x() * TwipsPerPixel)};
-}
 
 void FrameWithAcceptCancel(QWidget& w, QGroupBox* frame, QPushButton*& accept, QPushButton*& cancel) {
     accept = new QPushButton(QStringLiteral("Accept"), &w);

@@ -1,4 +1,4 @@
-#include "ui/DesktopServices.h"
+#include "ui/base/DesktopServices.h"
 
 #include <QApplication>
 #include <QDesktopServices>
