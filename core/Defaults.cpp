@@ -26,13 +26,14 @@ constexpr int kSearchItems = 3;
 template <std::size_t N>
 bool splitItems(QStringView line, std::array<QStringView, N>& items) {
     std::size_t count = 0;
-    qsizetype start = 0;
-    const qsizetype size = line.size();
-    for (qsizetype i = 0; i <= size; ++i) {
-        if (i < size && line[i] != u',') continue;
+    const QChar* start = line.data();
+    const QChar* const end = start + line.size();
+    for (const QChar* p = start;; ++p) {
+        if (p != end && *p != u',') continue;
         if (count == N) return false;
-        items[count++] = line.mid(start, i - start);
-        start = i + 1;
+        items[count++] = QStringView(start, p - start);
+        if (p == end) break;
+        start = p + 1;
     }
     return count == N;
 }

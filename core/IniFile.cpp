@@ -4,7 +4,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <array>
 
@@ -114,6 +118,40 @@ Class_INI::Stamp stampOf(const struct stat& st) {
 
 }  // namespace
 
+// The whole file with the stamp of what was read; false when it cannot be
+// read or is no ordinary file.
+static bool readWhole(const QString& path, QByteArray* bytes, Class_INI::Stamp* stamp) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        *stamp = stampOf(st);
+        bytes->resize(qsizetype(st.st_size));
+        qsizetype done = 0;
+        while (done < bytes->size()) {
+            const ssize_t n = ::read(fd, bytes->data() + done, size_t(bytes->size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ok = false;
+            if (n <= 0) break;
+            done += n;
+        }
+        bytes->resize(done);
+        // A file that grew meanwhile: the rest too.
+        char more[4096];
+        for (ssize_t n; ok && done == qsizetype(st.st_size) && (n = ::read(fd, more, sizeof more)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            bytes->append(more, n);
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
 Class_INI::Stamp Class_INI::currentStamp() const {
     struct stat st {};
     if (::stat(QFile::encodeName(m_file).constData(), &st) != 0) return {};
@@ -170,16 +208,15 @@ void Class_INI::load() {
     m_text.clear();
     m_stamp = {};
     m_loaded = true;
-    QFile f(m_file);
-    if (!f.open(QIODevice::ReadOnly)) return;  // missing or unreadable reads as empty
-    struct stat st {};
-    if (::fstat(f.handle(), &st) != 0) return;
-    m_stamp = stampOf(st);
-    if (!m_stamp.exists) return;
-    m_text = decodeText(f.readAll());
+    QByteArray bytes;
+    if (!readWhole(m_file, &bytes, &m_stamp)) {  // missing or unreadable reads as empty
+        m_stamp = {};
+        return;
+    }
+    m_text = decodeText(std::move(bytes));
     const qsizetype size = m_text.size();
     const QChar* chars = m_text.constData();
-    m_lines.reserve(QStringView(m_text).count(QChar(u'\n')) + 1);
+    m_lines.reserve(size / 24 + 4);  // lines of bank files run about 40 characters
     for (qsizetype start = 0; start < size;) {
         qsizetype end = start;
         while (end < size && chars[end] != u'\n') ++end;
