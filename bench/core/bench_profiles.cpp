@@ -1,5 +1,6 @@
 // Loading and saving all profiles, against plain reads and atomic writes of
 // the same files: the ratios show what the INI layer adds.
+#include "bench/support/QtBenchmarkMain.h"
 #include "core/AppInfo.h"
 #include "core/Defaults.h"
 #include "core/Globals.h"
@@ -122,10 +123,4 @@ static void BM_SaveProfilesFirstRun(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveProfilesFirstRun)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BANDWRIGHT_BENCHMARK_MAIN(QCoreApplication)

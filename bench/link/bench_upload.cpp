@@ -3,6 +3,7 @@
 // pauses plus the line time of every frame and its echo (ten bits a byte).
 // Goal: a ratio of at most 1.02.
 
+#include "bench/support/QtBenchmarkMain.h"
 #include "link/Pro83Comm.h"
 
 #include "core/Globals.h"
@@ -57,10 +58,4 @@ BENCHMARK(BM_UploadOneBank)->UseManualTime()->Iterations(2)->Unit(benchmark::kSe
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BANDWRIGHT_BENCHMARK_MAIN(QCoreApplication)

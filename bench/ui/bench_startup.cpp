@@ -1,4 +1,5 @@
 // Start-up with a full data folder, up to the main window shown (offscreen).
+#include "bench/support/QtBenchmarkMain.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -39,11 +40,7 @@ static void BM_StartupToMainWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// Windows stay offscreen.
+static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+
+BANDWRIGHT_BENCHMARK_MAIN(QApplication)
