@@ -49,12 +49,17 @@ QString FormPosText(const FormPos& pos) { return QString::number(pos.Top) + u','
 
 void Delay(double seconds) {
     if (!(seconds > 0)) return;
+    Delay(std::chrono::milliseconds(std::llround(seconds * 1000.0)));
+}
+
+void Delay(std::chrono::milliseconds wait) {
+    if (wait.count() <= 0) return;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(int(std::llround(seconds * 1000.0)));
+    timer.start(wait);
     loop.exec();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 
 namespace ModMain {
@@ -22,6 +23,7 @@ QString FormPosText(const FormPos& pos);
 
 // Waits on a monotonic clock while window events run.
 void Delay(double seconds);
+void Delay(std::chrono::milliseconds wait);
 
 bool File_Exists(const QString& path, bool isFolder = false);
 std::int32_t File_Size(const QString& path);

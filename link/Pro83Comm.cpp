@@ -3,6 +3,7 @@
 #include "link/CommLog.h"
 
 #include "core/Globals.h"
+#include "core/Utilities.h"
 #include "core/Platform.h"
 #include "core/Records.h"
 
@@ -208,16 +209,7 @@ void Pro83Comm::CloseComPort() {
     m_port.clearError();
 }
 
-void Pro83Comm::Delay(LinkTimings::ms wait) {
-    if (wait.count() <= 0) return;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(wait);
-    loop.exec();
-}
+void Pro83Comm::Delay(LinkTimings::ms wait) { ModMain::Delay(wait); }
 
 void Pro83Comm::Log(quint8 list, const QByteArray& line) {
     if (DebugFile.IsOpen()) {
