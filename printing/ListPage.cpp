@@ -1,3 +1,4 @@
+// One page of a printed list: title, table and date line.
 #include "printing/ListPage.h"
 
 #include "printing/ListSnapshot.h"

@@ -1,3 +1,4 @@
+// The list page renderer.
 #include "printing/PrintLV.h"
 
 #include "printing/ListSnapshot.h"

@@ -1,3 +1,4 @@
+// The print preview window: paging and printing a page range.
 #include "printing/ui/FrmPrntPrev.h"
 
 #include "printing/ListPage.h"

@@ -1,3 +1,4 @@
+// The system's printer dialog behind the preview's interface.
 #include "printing/ui/QtPrinterDialog.h"
 
 #include "printing/PrintErrors.h"

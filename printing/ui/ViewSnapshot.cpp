@@ -1,3 +1,4 @@
+// A report list's columns and rows copied for printing.
 #include "printing/ui/ViewSnapshot.h"
 
 #include "printing/PageUnits.h"

@@ -125,6 +125,9 @@ private slots:
         QVERIFY(vsc && vsc->maximum() > 0);
         QCOMPARE(vsc->singleStep(), 8);
         QCOMPARE(w.findChild<QScrollBar*>(QStringLiteral("hscScroll"))->singleStep(), 8);
+        IsXPorVista = true;  // 120 twips higher
+        FrmPrntPrev xp(ChannelList(20), f.dialog);
+        QCOMPARE(xp.size(), QSize(12060, 7230 + 120) / 15);
     }
 
     void printing_data() {

@@ -1,3 +1,4 @@
+// The printer dialog double on a PDF printer.
 #include "tests/support/printing/PdfPrinterDialog.h"
 
 #include <QPageSize>

@@ -1,3 +1,4 @@
+// Reading printed PDF files with poppler-utils.
 #include "tests/support/printing/PdfTools.h"
 
 #include <QProcess>

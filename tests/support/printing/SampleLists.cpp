@@ -1,3 +1,4 @@
+// Channel lists for the printing tests and benchmarks.
 #include "tests/support/printing/SampleLists.h"
 
 namespace TestSupport {
