@@ -44,7 +44,8 @@ ListSnapshot SnapshotOf(const QTreeView& list, const QString& description, std::
     s.description = description;
     s.MaxRows = maxRows;
     s.FontName = list.font().family();
-    s.FontSize = list.font().pointSizeF();
+    // A font sized in pixels has no point size of its own.
+    s.FontSize = list.font().pointSizeF() > 0 ? list.font().pointSizeF() : QFontInfo(list.font()).pointSizeF();
     s.ForeColor = list.palette().color(QPalette::Text);
     const QAbstractItemModel* model = list.model();
     if (!model) return s;

@@ -118,7 +118,11 @@ private slots:
 
     void noModel() {
         QTreeView view;
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(13);
+        view.setFont(font);
         const ListSnapshot s = SnapshotOf(view, QStringLiteral("Search"), 50);
+        QCOMPARE(s.FontSize, 9.75);
         QVERIFY(s.Columns.empty());
         QVERIFY(s.Rows.empty());
         QCOMPARE(s.description, QStringLiteral("Search"));
