@@ -41,4 +41,12 @@ void ResetServiceGlobals() {
     clearTable(RRMetroSearch, RRMetroSearchCnt);
     clearTable(RRCountyTagFreqs, RRCountyTagFreqsCnt);
     clearTable(RRAgencyTagFreqs, RRAgencyTagFreqsCnt);
+
+    clearTable(RRTgCats, RRTgCatsCnt);
+    RRTrsDetails = {};
+    clearTable(RRSysidHits, RRSysidHitsCnt);
+    clearTable(RRSites, RRSitesCnt);
+    SitesHaveBandplan = false;
+    RRFccCallsign = {};
+    clearTable(RRProxCallsigns, RRProxCallsignsCnt);
 }

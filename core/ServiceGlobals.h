@@ -2,6 +2,7 @@
 // Program-wide state of the web-service client and the web import.
 
 #include "core/ServiceRecords.h"
+#include "core/TrunkRecords.h"
 
 #include <QList>
 #include <QString>
@@ -63,6 +64,22 @@ inline QList<TypFreq> RRCountyTagFreqs;
 inline std::int16_t RRCountyTagFreqsCnt = 0;
 inline QList<TypFreq> RRAgencyTagFreqs;
 inline std::int16_t RRAgencyTagFreqsCnt = 0;
+
+// A trunked system: its talkgroup categories with their talkgroups, its
+// details, its sites, and the systems a system-id search found.
+inline QList<TypTgCat> RRTgCats;
+inline std::int16_t RRTgCatsCnt = 0;
+inline TypTrsDetails RRTrsDetails;
+inline QList<TypTrsSystem> RRSysidHits;
+inline std::int16_t RRSysidHitsCnt = 0;
+inline QList<TypSite> RRSites;
+inline std::int16_t RRSitesCnt = 0;
+inline bool SitesHaveBandplan = false;  // some site of the last answer had a band plan
+
+// FCC licences: one call sign's, and the call signs near a point.
+inline TypFccCallsign RRFccCallsign;
+inline QList<TypFccProx> RRProxCallsigns;
+inline std::int16_t RRProxCallsignsCnt = 0;
 
 // Puts the web-service state back to its state before start-up.
 void ResetServiceGlobals();

@@ -48,6 +48,22 @@ bool searchMetroFreq(std::int32_t mid, double freq, const QString& tone);
 bool getCountyFreqsByTag(std::int32_t ctid, std::int32_t tag);
 bool getAgencyFreqsByTag(std::int32_t aid, std::int32_t tag);
 
+// Trunked systems. A new non-empty categories answer drops every
+// talkgroup list read before.
+bool getTrsTalkgroupCats(std::int32_t sid);
+// The talkgroups of the category in slot catIdx of RRTgCats; a slot that
+// is not filled is refused with a report before anything is sent.
+bool getTrsTalkgroups(std::int32_t catIdx, std::int32_t sid, std::int32_t tgCid, std::int32_t tgTag, std::int32_t tgDec);
+bool getTrsDetails(std::int32_t sid);
+bool getTrsBySysid(const QString& sysid);
+// What it reads depends on DBaseVersion.
+bool getTrsSites(std::int32_t sid);
+
+// FCC licences.
+bool fccGetCallsign(const QString& callsign);
+// True also when no call sign is near.
+bool fccGetProxCallsigns(double lat, double lon, std::int32_t range, const QString& unit);
+
 }  // namespace ModSOAP
 
 namespace ModRRSoap {

@@ -9,6 +9,7 @@
 #include "webservice/Readers.h"
 
 using namespace TestSupport::AnswerXml;
+using TestSupport::Breakage;
 using TestSupport::Failure;
 using TestSupport::FakeService;
 using TestSupport::ServiceFixture;
@@ -66,36 +67,27 @@ void TestAccountReaders::zipCode() {
 }
 
 void TestAccountReaders::zipCodeFailures_data() {
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<Breakage>("breakage");
     QTest::addColumn<bool>("emptied");
     QTest::addColumn<QString>("reported");
     // An unknown zip code is an empty structure: nothing of the one before
     // may pass for it, since the import window takes stid 0 as "not found".
-    QTest::newRow("unknown zip (empty structure)") << "empty" << true << QString();
-    QTest::newRow("nil") << "nil" << true << QString();
-    QTest::newRow("fault with 500") << "fault" << false << "ModSoap -> SetHTTP - getZipcodeInfo";
-    QTest::newRow("another operation's answer") << "other" << false << "ReportRtn-getUserDataResponse - getZipcodeInfo";
-    QTest::newRow("not XML") << "notxml" << false << "RRSoap - getZipcodeInfo";
+    QTest::newRow("unknown zip (empty structure)") << Breakage::EmptyStruct << true << QString();
+    QTest::newRow("nil") << Breakage::Nil << true << QString();
+    QTest::newRow("fault with 500") << Breakage::Fault500 << false << "ModSoap -> SetHTTP - getZipcodeInfo";
+    QTest::newRow("another operation's answer") << Breakage::OtherOperation << false << "ReportRtn-otherResponse - getZipcodeInfo";
+    QTest::newRow("not XML") << Breakage::NotXml << false << "RRSoap - getZipcodeInfo";
 }
 
 void TestAccountReaders::zipCodeFailures() {
-    QFETCH(QString, failure);
+    QFETCH(Breakage, breakage);
     QFETCH(bool, emptied);
     QFETCH(QString, reported);
     ServiceFixture f;
     QVERIFY(f.initSoap());
     f.service.setUtf8Answer("getZipcodeInfo", zipAnswer());
     QVERIFY(ModSOAP::getZipcodeInfo(60601));
-    if (failure == QLatin1String("empty"))
-        f.service.setUtf8Answer("getZipcodeInfo", StructResponse("getZipcodeInfo", "ZipInfo", {}));
-    else if (failure == QLatin1String("nil"))
-        f.service.setUtf8Answer("getZipcodeInfo", NilResponse("getZipcodeInfo"));
-    else if (failure == QLatin1String("fault"))
-        f.service.setFailure("getZipcodeInfo", Failure::Fault500);
-    else if (failure == QLatin1String("other"))
-        f.service.setUtf8Answer("getZipcodeInfo", StructResponse("getUserData", "ZipInfo", {Int("zipCode", 1)}));
-    else
-        f.service.setFailure("getZipcodeInfo", Failure::NotXml);
+    f.breakAnswer("getZipcodeInfo", breakage);
     QVERIFY(!ModSOAP::getZipcodeInfo(99999));
     QCOMPARE(Text(RRZipInfo), emptied ? Text(TypZipInfo{}) : QString::fromLatin1(KnownZip));
     const QStringList locations = TestSupport::ReportedLocations(f.messages);
@@ -165,33 +157,28 @@ void TestAccountReaders::feeds() {
 }
 
 void TestAccountReaders::feedFailures_data() {
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<Breakage>("breakage");
     QTest::addColumn<bool>("emptied");
     // After the request went through the feeds are emptied; before, kept.
-    QTest::newRow("nil") << "nil" << true;
-    QTest::newRow("another operation's answer") << "other" << true;
-    QTest::newRow("fault with 500") << "fault" << false;
-    QTest::newRow("dropped connection") << "drop" << false;
+    QTest::newRow("nil") << Breakage::Nil << true;
+    QTest::newRow("another operation's answer") << Breakage::OtherOperation << true;
+    QTest::newRow("fault with 500") << Breakage::Fault500 << false;
+    QTest::newRow("dropped connection") << Breakage::Drop << false;
 }
 
 void TestAccountReaders::feedFailures() {
-    QFETCH(QString, failure);
+    QFETCH(Breakage, breakage);
     QFETCH(bool, emptied);
     ServiceFixture f;
     QVERIFY(f.initSoap());
     f.service.setUtf8Answer("getUserFeedBroadcasts", feedsAnswer());
     QVERIFY(ModSOAP::getUserFeedBroadcasts());
     const QStringList before = Slots(RRFeeds);
-    if (failure == QLatin1String("nil"))
-        f.service.setUtf8Answer("getUserFeedBroadcasts", NilResponse("getUserFeedBroadcasts"));
-    else if (failure == QLatin1String("other"))
-        f.service.setUtf8Answer("getUserFeedBroadcasts", NilResponse("getUserData"));
-    else
-        f.service.setFailure("getUserFeedBroadcasts", failure == QLatin1String("fault") ? Failure::Fault500 : Failure::Drop);
+    f.breakAnswer("getUserFeedBroadcasts", breakage);
     QVERIFY(!ModSOAP::getUserFeedBroadcasts());
     QCOMPARE(int(RRFeedsCnt), emptied ? 0 : 2);
     QCOMPARE(Slots(RRFeeds), emptied ? QStringList({"0|||||"}) : before);
-    QCOMPARE(f.messages.errorDialogs().size(), failure == QLatin1String("nil") ? 0 : 1);
+    QCOMPARE(f.messages.errorDialogs().size(), TestSupport::ReportsFor(breakage));
 }
 
 BW_TEST_MAIN_CORE(TestAccountReaders)

@@ -14,7 +14,7 @@
 #include <functional>
 
 using namespace TestSupport::AnswerXml;
-using TestSupport::Failure;
+using TestSupport::Breakage;
 using TestSupport::FakeService;
 using TestSupport::ServiceFixture;
 using TestSupport::Slots;
@@ -150,20 +150,21 @@ void TestCodeTables::lookupAnswers() {
 
 void TestCodeTables::lookupFailures_data() {
     QTest::addColumn<QString>("op");
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<Breakage>("breakage");
     QTest::addColumn<QString>("reported");
     for (const Lookup& l : lookups()) {
         const QByteArray name = l.op.toLatin1();
-        QTest::newRow(name + ", empty list") << l.op << "empty" << QString();
-        QTest::newRow(name + ", nil") << l.op << "nil" << QString();
-        QTest::newRow(name + ", fault with 500") << l.op << "fault" << QStringLiteral("ModSoap -> SetHTTP - ") + l.op;
-        QTest::newRow(name + ", another operation's answer") << l.op << "other" << QStringLiteral("ReportRtn-otherResponse - ") + l.op;
+        QTest::newRow(name + ", empty list") << l.op << Breakage::EmptyList << QString();
+        QTest::newRow(name + ", nil") << l.op << Breakage::Nil << QString();
+        QTest::newRow(name + ", fault with 500") << l.op << Breakage::Fault500 << QStringLiteral("ModSoap -> SetHTTP - ") + l.op;
+        QTest::newRow(name + ", another operation's answer") << l.op << Breakage::OtherOperation
+                                                             << QStringLiteral("ReportRtn-otherResponse - ") + l.op;
     }
 }
 
 void TestCodeTables::lookupFailures() {
     QFETCH(QString, op);
-    QFETCH(QString, failure);
+    QFETCH(Breakage, breakage);
     QFETCH(QString, reported);
     const Lookup& l = lookup(op);
     ServiceFixture f;
@@ -171,14 +172,7 @@ void TestCodeTables::lookupFailures() {
     f.service.setUtf8Answer(op, ListResponse(op, l.itemType, l.items));
     QVERIFY(l.call(0));
 
-    if (failure == QLatin1String("empty"))
-        f.service.setUtf8Answer(op, ListResponse(op, l.itemType, {}));
-    else if (failure == QLatin1String("nil"))
-        f.service.setUtf8Answer(op, NilResponse(op));
-    else if (failure == QLatin1String("fault"))
-        f.service.setFailure(op, Failure::Fault500);
-    else
-        f.service.setUtf8Answer(op, ListResponse(QStringLiteral("other"), l.itemType, l.items));
+    f.breakAnswer(op, breakage);
     QVERIFY(!l.call(0));
     // The count is 0, the old slots stay (no re-creation).
     QCOMPARE(int(*l.count), 0);

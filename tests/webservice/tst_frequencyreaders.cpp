@@ -12,7 +12,7 @@
 #include <functional>
 
 using namespace TestSupport::AnswerXml;
-using TestSupport::Failure;
+using TestSupport::Breakage;
 using TestSupport::FakeService;
 using TestSupport::ServiceFixture;
 using TestSupport::Slots;
@@ -168,21 +168,19 @@ void TestFrequencyReaders::searches() {
 
 void TestFrequencyReaders::failures_data() {
     QTest::addColumn<QString>("op");
-    QTest::addColumn<QString>("failure");
-    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<Breakage>("breakage");
     for (const char* op : {"getSubcatFreqs", "searchCountyFreq", "getAgencyFreqsByTag"}) {
         const QByteArray name(op);
-        QTest::newRow(name + ", empty list") << op << "empty" << 0;
-        QTest::newRow(name + ", nil") << op << "nil" << 0;
-        QTest::newRow(name + ", fault with 500") << op << "fault" << 1;
-        QTest::newRow(name + ", HTML error page") << op << "html" << 1;
+        QTest::newRow(name + ", empty list") << op << Breakage::EmptyList;
+        QTest::newRow(name + ", nil") << op << Breakage::Nil;
+        QTest::newRow(name + ", fault with 500") << op << Breakage::Fault500;
+        QTest::newRow(name + ", HTML error page") << op << Breakage::HtmlPage;
     }
 }
 
 void TestFrequencyReaders::failures() {
     QFETCH(QString, op);
-    QFETCH(QString, failure);
-    QFETCH(int, dialogs);
+    QFETCH(Breakage, breakage);
     const auto call = [&] {
         return op == QLatin1String("getSubcatFreqs")     ? ModSOAP::getSubcatFreqs(77)
                : op == QLatin1String("searchCountyFreq") ? ModSOAP::searchCountyFreq(789, 154.43, QString())
@@ -198,18 +196,11 @@ void TestFrequencyReaders::failures() {
     f.service.setUtf8Answer(op, ListResponse(op, "freq", fourFreqs()));
     QVERIFY(call());
     QCOMPARE(int(counted()), 4);
-    if (failure == QLatin1String("empty"))
-        f.service.setUtf8Answer(op, ListResponse(op, "freq", {}));
-    else if (failure == QLatin1String("nil"))
-        f.service.setUtf8Answer(op, NilResponse(op));
-    else if (failure == QLatin1String("fault"))
-        f.service.setFailure(op, Failure::Fault500);
-    else
-        f.service.setFailure(op, Failure::HtmlPage);
+    f.breakAnswer(op, breakage);
     // The count is 0 once the request went out.
     QVERIFY(!call());
     QCOMPARE(int(counted()), 0);
-    QCOMPARE(f.messages.errorDialogs().size(), dialogs);
+    QCOMPARE(f.messages.errorDialogs().size(), TestSupport::ReportsFor(breakage));
 }
 
 void TestFrequencyReaders::notOffered() {

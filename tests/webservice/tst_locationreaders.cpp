@@ -12,7 +12,7 @@
 #include <memory>
 
 using namespace TestSupport::AnswerXml;
-using TestSupport::Failure;
+using TestSupport::Breakage;
 using TestSupport::FakeService;
 using TestSupport::ServiceFixture;
 using TestSupport::Slots;
@@ -154,7 +154,7 @@ void TestLocationReaders::countryInfoWithoutStates() {
     f.service.setUtf8Answer("getCountryInfo", ListResponse("getCountryInfo", "State", ThreeStates));
     QVERIFY(ModSOAP::getCountryInfo(1));
     if (answer.isEmpty())
-        f.service.setFailure("getCountryInfo", Failure::Fault500);
+        f.breakAnswer("getCountryInfo", Breakage::Fault500);
     else
         f.service.setUtf8Answer("getCountryInfo", answer);
     QVERIFY(!ModSOAP::getCountryInfo(2));
@@ -194,19 +194,19 @@ void TestLocationReaders::stateInfo() {
 
 void TestLocationReaders::detailFailuresKeepTheRecord_data() {
     QTest::addColumn<QString>("op");
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<Breakage>("breakage");
     QTest::addColumn<bool>("reported");
     for (const char* op : {"getStateInfo", "getCountyInfo", "getAgencyInfo"}) {
-        QTest::newRow(QByteArray(op) + ", nil") << op << "nil" << false;
-        QTest::newRow(QByteArray(op) + ", empty structure") << op << "empty" << false;
-        QTest::newRow(QByteArray(op) + ", fault with 500") << op << "fault" << true;
-        QTest::newRow(QByteArray(op) + ", HTML error page") << op << "html" << true;
+        QTest::newRow(QByteArray(op) + ", nil") << op << Breakage::Nil << false;
+        QTest::newRow(QByteArray(op) + ", empty structure") << op << Breakage::EmptyStruct << false;
+        QTest::newRow(QByteArray(op) + ", fault with 500") << op << Breakage::Fault500 << true;
+        QTest::newRow(QByteArray(op) + ", HTML error page") << op << Breakage::HtmlPage << true;
     }
 }
 
 void TestLocationReaders::detailFailuresKeepTheRecord() {
     QFETCH(QString, op);
-    QFETCH(QString, failure);
+    QFETCH(Breakage, breakage);
     QFETCH(bool, reported);
     ServiceFixture f;
     QVERIFY(f.initSoap());
@@ -218,12 +218,7 @@ void TestLocationReaders::detailFailuresKeepTheRecord() {
     QVERIFY(ModSOAP::getAgencyInfo(5));
     const QString before = Text(RRStateInfo) + Text(RRCountyInfo) + Text(RRAgencyInfo);
 
-    if (failure == QLatin1String("nil"))
-        f.service.setUtf8Answer(op, NilResponse(op));
-    else if (failure == QLatin1String("empty"))
-        f.service.setUtf8Answer(op, StructResponse(op, "Info", {}));
-    else
-        f.service.setFailure(op, failure == QLatin1String("fault") ? Failure::Fault500 : Failure::HtmlPage);
+    f.breakAnswer(op, breakage);
     const bool result = op == QLatin1String("getStateInfo")    ? ModSOAP::getStateInfo(1)
                         : op == QLatin1String("getCountyInfo") ? ModSOAP::getCountyInfo(1)
                                                                : ModSOAP::getAgencyInfo(1);

@@ -48,8 +48,7 @@ bool getUserFeedBroadcasts() {
     RRFeeds = QList<TypFeed>(1);
     if (!call.checkAnswer() || call.result().nil()) return false;
     // An account without feeds is an answer too.
-    const ItemList items(call.result().xml());
-    RRFeeds = Reading::ReadItems<TypFeed>(items, [](const FieldReader& r, TypFeed& f) {
+    Reading::ReadWholeTable(call.result().xml(), RRFeeds, RRFeedsCnt, [](const FieldReader& r, TypFeed& f) {
         r.read("feedId", f.feedId);
         r.read("descr", f.descr);
         r.read("hostname", f.hostname);
@@ -57,7 +56,6 @@ bool getUserFeedBroadcasts() {
         r.read("mount", f.mount);
         r.read("password", f.password);
     });
-    RRFeedsCnt = items.size();
     return true;
 }
 

@@ -40,6 +40,15 @@ bool ReadTable(pugi::xml_node list, QList<Rec>& table, std::int16_t& count, Read
     return true;
 }
 
+// A list answer that may be empty: the table is re-created in any case,
+// with the one empty slot for no items.
+template <typename Rec, typename ReadItem>
+void ReadWholeTable(pugi::xml_node list, QList<Rec>& table, std::int16_t& count, ReadItem&& readItem) {
+    const ItemList items(list);
+    table = ReadItems<Rec>(items, readItem);
+    count = items.size();
+}
+
 // The answer check, the nil answer and the list answer.
 template <typename Rec, typename ReadItem>
 bool ReadListAnswer(SoapCall& call, QList<Rec>& table, std::int16_t& count, ReadItem&& readItem,

@@ -70,4 +70,56 @@ QString Text(const TypAgencyInfo& r) {
                  Number(r.range), r.lastUpdated, ListText(r.cats, r.catsCnt, QStringLiteral(" // "))});
 }
 
+QString Text(const TypTalkgroup& r) {
+    return join({num(r.tgId), num(r.tgDec), r.tgSubfleet, flag(r.tgLtr), r.tgDescr, r.tgAlpha, r.tgMode,
+                 ListText(r.tags, r.tagsCnt), num(r.tgCid), num(r.tgSort), r.tgDate, flag(r.Selected)});
+}
+
+QString Text(const TypTgCat& r) {
+    return join({num(r.tgCid), num(r.sid), r.tgCname, num(r.tgSort), num(r.tgSortBy), Number(r.lat), Number(r.lon),
+                 Number(r.range), r.lastUpdated, ListText(r.tgs, r.tgsCnt, QStringLiteral(" / ")), num(r.SelCount),
+                 flag(r.Selected)});
+}
+
+QString Text(const TypSysid& r) { return join({r.sysid, r.ct, r.wacn}); }
+
+QString Text(const TypBandplan& r) { return join({r.base, r.spacing, r.offset, flag(r.Selected)}); }
+
+QString Text(const TypTrsDetails& r) {
+    return join({r.sName, num(r.sType), num(r.sFlavor), num(r.sVoice), r.sCity, ListText(r.counties, r.countiesCnt),
+                 ListText(r.states, r.statesCnt), r.sCountry, Number(r.lat), Number(r.lon), Number(r.range), r.lastUpdated,
+                 ListText(r.sysids, r.sysidsCnt), ListText(r.bandplan, r.bandplanCnt),
+                 flag(r.HasFleetmap) + QLatin1Char('[') + QStringList({r.b0, r.b1, r.b2, r.b3, r.b4, r.b5, r.b6, r.b7}).join(QLatin1Char(',')) +
+                     QLatin1Char(']')});
+}
+
+QString Text(const TypSiteFreq& r) { return join({num(r.lcn), Number(r.freq), r.use, flag(r.Selected)}); }
+
+QString Text(const TypSite& r) {
+    return join({num(r.siteId), num(r.sid), num(r.siteNumber), r.siteDescr, flag(r.HasZone), num(r.zoneNumber), r.zoneDescr,
+                 r.siteNeighbors, r.siteLocation, num(r.siteCtid), r.siteCt, r.siteModulation, r.siteNotes, Number(r.lat),
+                 Number(r.lon), Number(r.range), num(r.splinter), num(r.rebanded), ListText(r.licenses, r.licensesCnt),
+                 ListText(r.freqs, r.freqsCnt), ListText(r.bandplan, r.bandplanCnt), flag(r.Selected)});
+}
+
+QString Text(const TypFccLocation& r) {
+    return join({num(r.locationNumber), num(r.towerId), r.type, Number(r.antennaHeight), Number(r.structureHeight),
+                 Number(r.elevation), r.address, Number(r.lat), Number(r.lon), r.city, r.county, r.State});
+}
+
+QString Text(const TypFccFreq& r) {
+    return join({num(r.locationNumber), Number(r.frequency), r.emission, r.class_, Number(r.power), num(r.mobiles), num(r.pagers)});
+}
+
+QString Text(const TypFccCallsign& r) {
+    return join({r.licensee, r.callsign, r.status, r.grantDate, r.radioService, r.notes, ListText(r.locations, r.locationsCnt),
+                 ListText(r.frequencies, r.frequenciesCnt)});
+}
+
+QString Text(const TypFccProx& r) { return join({r.callsign, r.licensee, Number(r.lat), Number(r.lon), Number(r.distance)}); }
+
+QString Text(std::int32_t id) { return num(id); }
+
+QString Text(const QString& text) { return text; }
+
 }  // namespace TestSupport

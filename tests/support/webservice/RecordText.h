@@ -4,6 +4,7 @@
 // shows its count, then its filled slots in brackets: "2[3:Fire;7:Law]".
 
 #include "core/ServiceRecords.h"
+#include "core/TrunkRecords.h"
 
 #include <QList>
 #include <QString>
@@ -29,6 +30,19 @@ QString Text(const TypCat& r);
 QString Text(const TypStateInfo& r);
 QString Text(const TypCountyInfo& r);
 QString Text(const TypAgencyInfo& r);
+QString Text(const TypTalkgroup& r);
+QString Text(const TypTgCat& r);
+QString Text(const TypSysid& r);
+QString Text(const TypBandplan& r);
+QString Text(const TypTrsDetails& r);
+QString Text(const TypSiteFreq& r);
+QString Text(const TypSite& r);
+QString Text(const TypFccLocation& r);
+QString Text(const TypFccFreq& r);
+QString Text(const TypFccCallsign& r);
+QString Text(const TypFccProx& r);
+QString Text(std::int32_t id);
+QString Text(const QString& text);
 
 QString Number(double v);
 
