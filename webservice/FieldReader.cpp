@@ -60,8 +60,12 @@ bool toInt(std::string_view s, Int& out) {
     return true;
 }
 
-// A number's text: the member's one text child ("" for none or an element).
-const char* numberText(pugi::xml_node member) { return member.first_child().value(); }
+// A number's text: the member's own value where the parser embeds text in
+// the element, else its one text child ("" for none or an element).
+const char* numberText(pugi::xml_node member) {
+    const char* own = member.value();
+    return *own ? own : member.first_child().value();
+}
 
 template <typename Int>
 bool readInt(const FieldReader& r, const char* name, Int& field) {
@@ -88,10 +92,11 @@ bool IsNil(pugi::xml_node node) {
 }
 
 QString ElementText(pugi::xml_node node) {
+    const char* own = node.value();  // text the parser embedded in the element
     const pugi::xml_node first = node.first_child();
-    if (!first.next_sibling()) return QString::fromUtf8(first.value());
+    if (!*own && !first.next_sibling()) return QString::fromUtf8(first.value());
     // Text in pieces (a CDATA section beside escaped text): all of it.
-    QByteArray text;
+    QByteArray text(own);
     for (pugi::xml_node c = first; c; c = c.next_sibling())
         if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
     return QString::fromUtf8(text);

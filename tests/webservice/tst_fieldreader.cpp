@@ -29,6 +29,7 @@ private slots:
     void frequencies_data();
     void frequencies();
     void membersByName();
+    void textEmbeddedInTheElement();
     void lists();
     void longListIsCutWithOneReport();
 };
@@ -200,6 +201,24 @@ void TestFieldReader::membersByName() {
     QCOMPARE(v, 390);
     QVERIFY(w.read("m0", v));
     QCOMPARE(v, 0);
+}
+
+void TestFieldReader::textEmbeddedInTheElement() {
+    // Parsed so that text lives in the element itself, not in a child.
+    const QByteArray xml = "<item><n> 42 </n><d>1.5</d><b>true</b><t>Caf\xc3\xa9 &amp; <![CDATA[<x>]]></t><f>453.25</f></item>";
+    pugi::xml_document doc;
+    QVERIFY(doc.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default | pugi::parse_embed_pcdata));
+    const FieldReader r(doc.first_child());
+    std::int32_t n = 0;
+    double d = 0, hz = 0;
+    bool b = false;
+    QString t;
+    QVERIFY(r.read("n", n) && r.read("d", d) && r.read("b", b) && r.read("t", t) && r.readFrequency("f", hz));
+    QCOMPARE(n, 42);
+    QCOMPARE(d, 1.5);
+    QVERIFY(b);
+    QCOMPARE(t, QStringLiteral("Caf\u00e9 & <x>"));
+    QCOMPARE(hz, 453250000.0);
 }
 
 void TestFieldReader::lists() {
