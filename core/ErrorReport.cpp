@@ -1,6 +1,7 @@
 #include "core/ErrorReport.h"
 
 #include "core/AppInfo.h"
+#include "core/FileIo.h"
 #include "core/Globals.h"
 #include "core/Platform.h"
 
@@ -40,8 +41,9 @@ void Report_Error(const QString& location, std::int32_t statement, const ErrInfo
 }
 
 bool SaveToErrorLog(const QString& location, std::int32_t number, const QString& description) {
-    QFile log(AppInfo::DataFile(QStringLiteral("Error.log")));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    QFile log;
+    ErrInfo err;
+    if (!FileIo::OpenForWriting(log, AppInfo::DataFile(QStringLiteral("Error.log")), true, err)) return false;
     const QDateTime now = QDateTime::currentDateTime();
     const QString entry = QStringLiteral("\r\n-- Error Occured: %1 - %2 --\r\n%3, Error: %4 -> %5\r\n")
                               .arg(QLocale::system().toString(now.date(), QLocale::ShortFormat),

@@ -1,5 +1,6 @@
 #include "core/Globals.h"
 
+#include "core/CommLog.h"
 #include "core/ServiceGlobals.h"
 
 void ResetGlobals() {
@@ -32,6 +33,7 @@ void ResetGlobals() {
     WebWord.clear();
     ZipCode.clear();
     KeychainWarned = false;
+    WebWordUnread = false;
     RRUserName.clear();
     RRPassword.clear();
     RRZipCode.clear();
@@ -39,6 +41,9 @@ void ResetGlobals() {
     RawXml.clear();
     ErrProc.clear();
     SuppressErrors = false;
+    DebugFile.Close();
+    WaitDepth = 0;
+    WhenWaitsEnd.clear();
     IniSettings = Class_INI();
     IniProfiles = Class_INI();
     IniBanks = Class_INI();

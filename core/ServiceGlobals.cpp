@@ -6,4 +6,7 @@ void ResetServiceGlobals() {
     WsdlFile.clear();
     CurrCmnd = {};
     RRAppKey.clear();
+    LastDownload.clear();
+    HttpBusy = false;
+    HttpDeadlineMs = DefaultHttpDeadlineMs;
 }

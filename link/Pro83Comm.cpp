@@ -1,17 +1,16 @@
 #include "link/Pro83Comm.h"
 
-#include "link/CommLog.h"
+#include "core/CommLog.h"
 
 #include "core/Globals.h"
 #include "core/Utilities.h"
+#include "core/Wait.h"
 #include "core/Platform.h"
 #include "core/Records.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QTimer>
 
 #include <exception>
 #include <new>
@@ -227,23 +226,20 @@ void Pro83Comm::Log(quint8 list, const QByteArray& line) {
 // port is closed meanwhile, and when the line goes away.
 bool Pro83Comm::AwaitEcho(const QByteArray& frame, QByteArray& reply) {
     const QDeadlineTimer deadline(m_timings.replyTimeout, Qt::PreciseTimer);
-    QEventLoop loop;
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(&m_port, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
-    connect(&m_port, &QSerialPort::aboutToClose, &loop, &QEventLoop::quit);
-    connect(&m_port, &QSerialPort::errorOccurred, &loop, [&loop](QSerialPort::SerialPortError e) {
-        if (LineLost(e)) loop.quit();
-    });
+    Wait::Loop wait(Wait::Input::Allowed);
+    wait.wakeOn(&m_port, &QSerialPort::readyRead);
+    wait.wakeOn(&m_port, &QSerialPort::aboutToClose);
+    const QMetaObject::Connection lost =
+        connect(&m_port, &QSerialPort::errorOccurred, &m_port, [&wait](QSerialPort::SerialPortError e) {
+            if (LineLost(e)) wait.wake();
+        });
+    const auto done = qScopeGuard([lost] { QObject::disconnect(lost); });
     for (;;) {
         if (!m_port.isOpen() || m_lineLost) return false;
         reply += m_port.readAll();
         if (reply.size() >= frame.size() && m_port.bytesAvailable() == 0) return true;
         if (deadline.hasExpired()) return false;
-        wake.start(std::chrono::milliseconds(deadline.remainingTime() + 1));
-        loop.exec();
+        wait.runUntil(deadline);
     }
 }
 

@@ -13,4 +13,5 @@ constexpr std::int32_t Fault = 4006;        // the service answered with a SOAP 
 constexpr std::int32_t BadRequest = 4007;   // the request cannot be written
 constexpr std::int32_t BadWsdl = 4008;      // the description lacks something the reading needs
 constexpr std::int32_t UnexpectedAnswer = 4009;  // the answer is not the operation's response
+constexpr std::int32_t TooLarge = 4010;     // an answer or description beyond the size the client reads
 }  // namespace WebErrNo

@@ -1,6 +1,6 @@
 #include "link/ui/FrmDebug.h"
 
-#include "link/CommLog.h"
+#include "core/CommLog.h"
 #include "link/Pro83Comm.h"
 #include "ui/base/WindowPlacement.h"
 

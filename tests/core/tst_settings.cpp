@@ -301,7 +301,9 @@ private slots:
         QCOMPARE(places, (QStringList{QStringLiteral("An Error Occured In ModMain -> Save_Settings"),
                                       QStringLiteral("An Error Occured In ModMain -> Save_Profiles")}));
         for (int p = 1; p <= 10; ++p) QVERIFY2(ProfData[p].Changed, qPrintable(QString::number(p)));
-        QVERIFY(!ProfData[5].Banks[1].Changed);  // its bank files were written
+        // Its bank files were written, but their names did not reach its
+        // settings file: saved again next time.
+        QVERIFY(ProfData[5].Banks[1].Changed);
         QVERIFY(QFile::exists(folder->banksFile(QStringLiteral("Bank51.B83"))));
         QCOMPARE(folder->read(QStringLiteral("Profiles.ini")), QByteArray("[Profiles]\r\n"));
 

@@ -1,7 +1,7 @@
 // The link's windows, offscreen: the COM-port window, the cable-type window,
 // the comm-debug window and the error-code window.
 
-#include "link/CommLog.h"
+#include "core/CommLog.h"
 #include "link/Pro83Comm.h"
 #include "link/ui/FrmComSet.h"
 #include "link/ui/FrmDebug.h"
