@@ -41,17 +41,22 @@ void Report_Error(const QString& location, std::int32_t statement, const ErrInfo
 }
 
 bool SaveToErrorLog(const QString& location, std::int32_t number, const QString& description) {
+    const QString path = AppInfo::DataFile(QStringLiteral("Error.log"));
     QFile log;
     ErrInfo err;
-    if (!FileIo::OpenForWriting(log, AppInfo::DataFile(QStringLiteral("Error.log")), true, err)) return false;
+    if (!FileIo::OpenForWriting(log, path, true, err)) return false;
     const QDateTime now = QDateTime::currentDateTime();
     const QString entry = QStringLiteral("\r\n-- Error Occured: %1 - %2 --\r\n%3, Error: %4 -> %5\r\n")
                               .arg(QLocale::system().toString(now.date(), QLocale::ShortFormat),
                                    now.time().toString(QStringLiteral("HH:mm:ss")), location, QString::number(number),
                                    description);
     const QByteArray bytes = entry.toUtf8();
+    const qint64 before = log.size();
     const bool ok = log.write(bytes) == bytes.size() && log.flush();
+    // A full disk: no entry cut in half, and no empty log.
+    if (!ok) log.resize(before);
     log.close();
+    if (!ok && before == 0) QFile::remove(FileIo::Resolve(path));
     return ok;
 }
 

@@ -203,8 +203,9 @@ bool OpenForWriting(QFile& file, const QString& path, bool append, ErrInfo& err)
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     file.setFileName(target);
-    if (!file.open(fd, append ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly,
-                   QFileDevice::AutoCloseHandle)) {
+    // Unbuffered: what a failed write did not store is gone, not kept for later.
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered | (append ? QIODevice::Append : QIODevice::NotOpen);
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         err = accessError(target, file.errorString());
         return false;

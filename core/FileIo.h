@@ -54,9 +54,9 @@ ReadStatus Read(const QString& path, qint64 maxBytes, QByteArray* bytes, Stamp* 
 bool Replace(const QString& path, const QByteArray& bytes, ErrInfo& err,
              QFileDevice::Permissions permissions = {});
 
-// Opens the regular file at `path` (resolved here) for writing, creating it;
-// `append` keeps what it holds, otherwise it starts empty. Refused for
-// anything but a regular file, without blocking.
+// Opens the regular file at `path` (resolved here) for writing, unbuffered,
+// creating it; `append` keeps what it holds, otherwise it starts empty.
+// Refused for anything but a regular file, without blocking.
 bool OpenForWriting(QFile& file, const QString& path, bool append, ErrInfo& err);
 
 // The error of a failed write of `path`: a full disk says so.

@@ -16,6 +16,7 @@ void ResetGlobals() {
     CommPort = 1;
     Pro83Cable = 2;
     ComSetAccepted = false;
+    DialoutWarned = false;
     DecimalComma = false;
     IsXPorVista = false;
     MainWindowPos = COMSetWindowPos = ImpRRWindowPos = VerRRWindowPos = {};

@@ -31,6 +31,7 @@ inline std::array<QString, NumSrchs + 1> DefSrchs;
 inline int CommPort = 1;        // COM port number
 inline int Pro83Cable = 2;      // 2 two-wire, 3 three-wire
 inline bool ComSetAccepted = false;
+inline bool DialoutWarned = false;  // the user was told that ports were left out for want of rights
 
 // Start-up facts.
 inline bool DecimalComma = false;

@@ -63,7 +63,7 @@ bool File_Exists(const QString& path, bool isFolder) {
 
 std::int32_t File_Size(const QString& path) {
     if (!File_Exists(path)) return 0;
-    const qint64 size = QFileInfo(path).size();
+    const qint64 size = QFileInfo(FileIo::Resolve(path)).size();
     return size > INT32_MAX ? INT32_MAX : std::int32_t(size);
 }
 

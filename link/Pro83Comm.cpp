@@ -98,15 +98,18 @@ ErrInfo Pro83Comm::OpenFailure(const QString& device) const {
     return {8002, m_port.errorString()};
 }
 
-bool Pro83Comm::COMAvailable(int n) {
+Pro83Comm::PortState Pro83Comm::ProbePort(int n) {
     const QString device = m_portMap.Device(n);
-    if (device.isEmpty()) return false;
-    if (m_port.isOpen() && m_openDevice == device) return false;  // our own upload holds it
+    if (device.isEmpty() || !QFileInfo::exists(device)) return PortState::Missing;
+    if (m_port.isOpen() && m_openDevice == device) return PortState::InUse;  // our own upload holds it
     QSerialPort probe;
     probe.setPortName(device);
-    if (!probe.open(QIODevice::ReadWrite)) return false;
-    probe.close();
-    return true;
+    if (probe.open(QIODevice::ReadWrite)) {
+        probe.close();
+        return PortState::Free;
+    }
+    if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0 && errno == EACCES) return PortState::NoRights;
+    return PortState::InUse;
 }
 
 bool Pro83Comm::GetPortInfo(const QString& device) {
@@ -213,10 +216,12 @@ void Pro83Comm::Delay(LinkTimings::ms wait) { ModMain::Delay(wait); }
 void Pro83Comm::Log(quint8 list, const QByteArray& line) {
     if (DebugFile.IsOpen()) {
         ErrInfo err;
-        if (!DebugFile.WriteLine(line, err))
+        if (!DebugFile.WriteLine(line, err)) {
             Platform::MsgBox(QStringLiteral("Comm log: %1 - %2").arg(err.Number).arg(err.Description) + Crlf() +
                                  DebugFile.Path() + Crlf() + QStringLiteral("Logging has stopped."),
                              MsgButtons::Ok, MsgIcon::Exclamation);
+            emit CommLogStopped();
+        }
     }
     if (m_inDebug) emit DebugInfo(list, QString::fromLatin1(line));
 }

@@ -19,8 +19,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace std::chrono_literals;
 using TestSupport::ScannerSim;
@@ -468,15 +466,11 @@ private slots:
         QVERIFY(rig.start());
         ErrInfo err;
         QVERIFY(DebugFile.Open(AppInfo::DataFile(QStringLiteral("Debug.log")), err));
-        rlimit saved{};
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 200;  // room for a few lines
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        const UploadResult result = rig.link.SendBank(3);
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
+        UploadResult result;
+        {
+            const TestSupport::FileSizeLimit full(200);  // room for a few lines
+            result = rig.link.SendBank(3);
+        }
         QCOMPARE(result, UploadResult::Completed);
         QVERIFY(!DebugFile.IsOpen());
         QCOMPARE(rig.messages.calls.size(), 1);

@@ -63,6 +63,7 @@ enum class Failure {
     NotXml,    // HTTP 200 with a body that is not XML
     Drop,      // the connection closes without an answer
     Delay,     // the answer comes after delayMs
+    Empty500,  // HTTP 500 with an empty body, as the service sends when it breaks down
 };
 
 class FakeService : public QObject {
@@ -91,10 +92,16 @@ public:
 
     // Canned answers: `body` is the content of the SOAP Body.
     void setAnswer(const QString& operation, const QByteArray& body, int status = 200);
+    // The encoding the answers declare, in their XML declaration and
+    // Content-Type: "ISO-8859-1" unless set; the real service declares
+    // "UTF-8". The bodies given must be in it.
+    void setAnswerEncoding(const QByteArray& encoding) { m_encoding = encoding; }
     // <ns1:{operation}Response xmlns:ns1=...>content</...>
     static QByteArray response(const QString& operation, const QByteArray& content);
-    static QByteArray fault(const QString& code, const QString& text, const QByteArray& detail = {});
-    static QByteArray envelope(const QByteArray& body);
+    // A fault; the real service leaves the actor empty.
+    static QByteArray fault(const QString& code, const QString& text, const QByteArray& detail = {},
+                            const QByteArray& actor = "RRWsdl");
+    static QByteArray envelope(const QByteArray& body, const QByteArray& encoding = "ISO-8859-1");
 
     // A failure for one operation, or for every one with "" ("wsdl" for the
     // description).
@@ -130,6 +137,7 @@ private:
     QString m_password;
     bool m_passwordRequired = false;
     QString m_redirect;
+    QByteArray m_encoding = "ISO-8859-1";
 };
 
 }  // namespace TestSupport
