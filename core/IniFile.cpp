@@ -130,16 +130,33 @@ void place(Table& table, std::uint32_t hash, qint32 item) {
     table[i].item = item;
 }
 
-// Adds an entry, growing the table to keep it at most three quarters full.
+// Makes room for one more entry: at most three quarters full.
+template <typename Table>
+void grow(Table& table, qsizetype count) {
+    if (std::size_t(count + 1) * 4 <= table.size() * 3) return;
+    Table bigger(std::max<std::size_t>(16, table.size() * 2));
+    for (const auto& slot : table)
+        if (slot.item >= 0) place(bigger, slot.hash, slot.item);
+    table.swap(bigger);
+}
+
 template <typename Table>
 void insert(Table& table, qsizetype count, std::uint32_t hash, qint32 item) {
-    if (std::size_t(count + 1) * 4 > table.size() * 3) {
-        Table bigger(std::max<std::size_t>(16, table.size() * 2));
-        for (const auto& slot : table)
-            if (slot.item >= 0) place(bigger, slot.hash, slot.item);
-        table.swap(bigger);
-    }
+    grow(table, count);
     place(table, hash, item);
+}
+
+// Adds an entry unless one that `match`es is there: one walk for both.
+template <typename Table, typename Match>
+bool insertFirst(Table& table, qsizetype count, std::uint32_t hash, qint32 item, Match match) {
+    grow(table, count);
+    const std::size_t mask = table.size() - 1;
+    std::size_t i = hash & mask;
+    for (; table[i].item >= 0; i = (i + 1) & mask)
+        if (table[i].hash == hash && match(table[i].item)) return false;
+    table[i].hash = hash;
+    table[i].item = item;
+    return true;
 }
 
 struct Parsed {
@@ -269,13 +286,21 @@ void Class_INI::buildIndex() {
         l.kind = Kind(p.kind);
         if (l.kind == Section) {
             // A repeated section name: the first one is the section.
-            current = -1;
-            if (findSection(p.name) >= 0) continue;
-            current = int(m_sectionLines.size());
-            insert(m_sectionSlots, m_sectionLines.size(), hashName(p.name), current);
-            m_sectionLines.append(qint32(i));
-        } else if (l.kind == Key && current >= 0 && findKey(current, p.name) < 0) {
-            addKey(current, int(i));
+            const int ordinal = int(m_sectionLines.size());
+            current = insertFirst(m_sectionSlots, ordinal, hashName(p.name), ordinal, [&](qint32 other) {
+                          return sameName(name(m_lines[m_sectionLines[other]]), p.name);
+                      })
+                          ? ordinal
+                          : -1;
+            if (current >= 0) m_sectionLines.append(qint32(i));
+        } else if (l.kind == Key && current >= 0) {
+            // A repeated key: the first one is the key.
+            const bool added = insertFirst(m_keySlots, m_keyCount, keyHash(current, hashName(p.name)), qint32(i),
+                                           [&](qint32 other) {
+                                               return sameName(name(m_lines[other]), p.name) &&
+                                                      sectionOfLine(other) == current;
+                                           });
+            if (added) ++m_keyCount;
         }
     }
 }
