@@ -130,11 +130,15 @@ void place(Table& table, std::uint32_t hash, qint32 item) {
     table[i].item = item;
 }
 
-// Makes room for one more entry: at most three quarters full.
+// Makes room for one more entry: at most three quarters full. A first
+// table is made big enough for `expected` entries at once.
 template <typename Table>
-void grow(Table& table, qsizetype count) {
+void grow(Table& table, qsizetype count, qsizetype expected = 0) {
     if (std::size_t(count + 1) * 4 <= table.size() * 3) return;
-    Table bigger(std::max<std::size_t>(16, table.size() * 2));
+    std::size_t size = std::max<std::size_t>(16, table.size() * 2);
+    if (table.empty())
+        while (size * 3 < std::size_t(expected) * 4) size *= 2;
+    Table bigger(size);
     for (const auto& slot : table)
         if (slot.item >= 0) place(bigger, slot.hash, slot.item);
     table.swap(bigger);
@@ -148,8 +152,8 @@ void insert(Table& table, qsizetype count, std::uint32_t hash, qint32 item) {
 
 // Adds an entry unless one that `match`es is there: one walk for both.
 template <typename Table, typename Match>
-bool insertFirst(Table& table, qsizetype count, std::uint32_t hash, qint32 item, Match match) {
-    grow(table, count);
+bool insertFirst(Table& table, qsizetype count, qsizetype expected, std::uint32_t hash, qint32 item, Match match) {
+    grow(table, count, expected);
     const std::size_t mask = table.size() - 1;
     std::size_t i = hash & mask;
     for (; table[i].item >= 0; i = (i + 1) & mask)
@@ -287,7 +291,7 @@ void Class_INI::buildIndex() {
         if (l.kind == Section) {
             // A repeated section name: the first one is the section.
             const int ordinal = int(m_sectionLines.size());
-            current = insertFirst(m_sectionSlots, ordinal, hashName(p.name), ordinal, [&](qint32 other) {
+            current = insertFirst(m_sectionSlots, ordinal, m_lines.size() - i, hashName(p.name), ordinal, [&](qint32 other) {
                           return sameName(name(m_lines[m_sectionLines[other]]), p.name);
                       })
                           ? ordinal
@@ -295,7 +299,7 @@ void Class_INI::buildIndex() {
             if (current >= 0) m_sectionLines.append(qint32(i));
         } else if (l.kind == Key && current >= 0) {
             // A repeated key: the first one is the key.
-            const bool added = insertFirst(m_keySlots, m_keyCount, keyHash(current, hashName(p.name)), qint32(i),
+            const bool added = insertFirst(m_keySlots, m_keyCount, m_lines.size() - i, keyHash(current, hashName(p.name)), qint32(i),
                                            [&](qint32 other) {
                                                return sameName(name(m_lines[other]), p.name) &&
                                                       sectionOfLine(other) == current;
