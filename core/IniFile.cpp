@@ -261,9 +261,13 @@ void Class_INI::load() {
     // CR LF, LF and CR alone each end a line.
     const QChar* chars = m_text.constData();
     const qsizetype size = m_text.size();
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        if (chars[i] == u'\n' || (chars[i] == u'\r' && (i + 1 == size || chars[i + 1] != u'\n'))) ++count;
+    qsizetype count = 0, equals = 0, brackets = 0;  // the last two bound the keys and sections
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c == u'\n' || (c == u'\r' && (i + 1 == size || chars[i + 1] != u'\n'))) ++count;
+        else if (c == u'=') ++equals;
+        else if (c == u'[') ++brackets;
+    }
     if (size > 0 && !isLineEnd(chars[size - 1].unicode())) ++count;
     m_lines.reserve(count);
     for (qsizetype start = 0; start < size;) {
@@ -275,10 +279,10 @@ void Class_INI::load() {
         m_lines.append(l);
         start = end + (end + 1 < size && chars[end] == u'\r' && chars[end + 1] == u'\n' ? 2 : 1);
     }
-    buildIndex();
+    buildIndex(qMin(equals, count), qMin(brackets, count));
 }
 
-void Class_INI::buildIndex() {
+void Class_INI::buildIndex(qsizetype keysAtMost, qsizetype sectionsAtMost) {
     m_sectionSlots.clear();
     m_keySlots.clear();
     m_sectionLines.clear();
@@ -291,7 +295,7 @@ void Class_INI::buildIndex() {
         if (l.kind == Section) {
             // A repeated section name: the first one is the section.
             const int ordinal = int(m_sectionLines.size());
-            current = insertFirst(m_sectionSlots, ordinal, m_lines.size() - i, hashName(p.name), ordinal, [&](qint32 other) {
+            current = insertFirst(m_sectionSlots, ordinal, sectionsAtMost, hashName(p.name), ordinal, [&](qint32 other) {
                           return sameName(name(m_lines[m_sectionLines[other]]), p.name);
                       })
                           ? ordinal
@@ -299,7 +303,7 @@ void Class_INI::buildIndex() {
             if (current >= 0) m_sectionLines.append(qint32(i));
         } else if (l.kind == Key && current >= 0) {
             // A repeated key: the first one is the key.
-            const bool added = insertFirst(m_keySlots, m_keyCount, m_lines.size() - i, keyHash(current, hashName(p.name)), qint32(i),
+            const bool added = insertFirst(m_keySlots, m_keyCount, keysAtMost, keyHash(current, hashName(p.name)), qint32(i),
                                            [&](qint32 other) {
                                                return sameName(name(m_lines[other]), p.name) &&
                                                       sectionOfLine(other) == current;

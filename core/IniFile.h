@@ -78,7 +78,8 @@ private:
 
     void load();
     bool save();
-    void buildIndex();
+    // The tables are made at once for the number of entries given.
+    void buildIndex(qsizetype keysAtMost, qsizetype sectionsAtMost);
     int findSection(QStringView section) const;  // ordinal, -1 when missing
     int findKey(int section, QStringView key) const;  // line, -1 when missing
     int sectionOfLine(int line) const;
