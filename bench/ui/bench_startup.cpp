@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "ui/MainForm.h"
+#include "ui/base/FileDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,15 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+namespace {
+// No dialog is ever shown during start-up.
+class NoFileDialogs final : public FileDialogs {
+public:
+    FileDialogAnswer Open(const FileDialogRequest&) override { return {}; }
+    FileDialogAnswer Save(const FileDialogRequest&) override { return {}; }
+};
+}  // namespace
 
 static void BM_StartupToMainWindow(benchmark::State& state) {
     QTemporaryDir dir;
@@ -23,11 +33,12 @@ static void BM_StartupToMainWindow(benchmark::State& state) {
     }
     ModMain::Save_Profiles();
 
+    NoFileDialogs files;
     for (auto _ : state) {
         ResetGlobals();
         std::unique_ptr<MainForm> form;
         ModMain::Main([&] {
-            form = std::make_unique<MainForm>();
+            form = std::make_unique<MainForm>(files);
             form->show();
             QApplication::processEvents();
             return form->isVisible();
