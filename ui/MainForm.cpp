@@ -11,6 +11,7 @@
 #include "ui/ScanBanksView.h"
 #include "ui/SearchTableModel.h"
 #include "ui/ServiceFreqsView.h"
+#include "ui/base/Fonts.h"
 #include "ui/base/FormBase.h"
 #include "ui/base/TabStrip.h"
 #include "ui/base/WaitState.h"
@@ -28,10 +29,7 @@ MainForm::MainForm(FileDialogs& files, QWidget* parent) : QMainWindow(parent), m
     setObjectName(QStringLiteral("MainForm"));
     CurBank = 0;
     setWindowTitle(AppInfo::Title());
-    QFont font;  // the classic controls' default
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(Fonts::SansSerif(8.25));  // the classic controls' default
     m_baseTitle = windowTitle();
 
     m_link = new Pro83Comm(this);

@@ -1,5 +1,6 @@
 #include "ui/ServiceFreqsView.h"
 
+#include "ui/base/Fonts.h"
 #include "ui/base/WindowPlacement.h"
 
 #include <QListWidget>
@@ -21,8 +22,7 @@ QStringList ServiceFreqsView::Items(int list) {
 
 ServiceFreqsView::ServiceFreqsView(QWidget* parent) : QGroupBox(QStringLiteral("Stored Service Frequencies"), parent) {
     setObjectName(QStringLiteral("TabFrame_1"));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSize(12);
+    const QFont font = Fonts::Serif(12);
     const int frameLeft[] = {405, 4800};
     const int listWidth[] = {3435, 3420};
     for (int i = 0; i < 2; ++i) {
