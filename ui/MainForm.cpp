@@ -11,6 +11,7 @@
 #include "ui/ScanBanksView.h"
 #include "ui/SearchTableModel.h"
 #include "ui/ServiceFreqsView.h"
+#include "ui/base/ClassicFrame.h"
 #include "ui/base/Fonts.h"
 #include "ui/base/FormBase.h"
 #include "ui/base/TabStrip.h"
@@ -101,7 +102,7 @@ void MainForm::BuildControls() {
     central->setObjectName(QStringLiteral("MainFormClient"));
     setCentralWidget(central);
 
-    m_frame1 = new QGroupBox(QStringLiteral("Profiles"), central);
+    m_frame1 = new ClassicFrame(QStringLiteral("Profiles"), central);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     WindowPlacement::PlaceTwips(*m_frame1, 60, 0, 9195, 6810);
     m_profileTab = TabStrip::Create(*m_frame1, "ProfileTab", 60, 225, 9075, 6210);

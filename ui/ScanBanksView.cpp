@@ -42,7 +42,7 @@ QLineEdit* makeBox(QWidget& parent, const char* name, int left, int top, int wid
 }  // namespace
 
 ScanBanksView::ScanBanksView(ChannelTableModel& bankModel, SearchTableModel& searchModel, QWidget* parent)
-    : QGroupBox(QStringLiteral("Scan Banks"), parent) {
+    : ClassicFrame(QStringLiteral("Scan Banks"), parent) {
     setObjectName(QStringLiteral("TabFrame_0"));
     BankTab = TabStrip::Create(*this, "BankTab", 60, 240, 8775, 5040);
     for (int b = 1; b <= 10; ++b) BankTab->addTab(QStringLiteral("Bank") + QString::number(b));

@@ -6,7 +6,10 @@
 SearchTableModel::SearchTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void SearchTableModel::ShowProfile(ProfRec* prof) {
-    if (prof == m_prof) return Reload();
+    if (prof && m_prof) {  // the same rows with other texts
+        m_prof = prof;
+        return Reload();
+    }
     beginResetModel();
     m_prof = prof;
     endResetModel();

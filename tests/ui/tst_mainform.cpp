@@ -234,6 +234,7 @@ private slots:
 
         TestSupport::pickTab(*profileTab(*form), 0);
         QCOMPARE(cell(bank, 4, 1), QStringLiteral("155.340000"));
+        QCOMPARE(bank->columnWidth(2), 4215 / TwipsPerPixel);  // the columns stay as laid out
         QVERIFY(!child<QLineEdit>(*form, "ProfTxt")->isEnabled());
         QCOMPARE(run.messages.errorDialogs().size(), 0);
     }
@@ -411,13 +412,14 @@ private slots:
             QVERIFY(sim.open());
             run.ports.insert(4, sim.slavePath());
         }
-        run.folder.write(QStringLiteral("Main.ini"), "[Settings]\r\nPro83Cable=3\r\nCommPort=4\r\n");
+        // The link starts at cable 3 and COM2: the saved values must reach it.
+        run.folder.write(QStringLiteral("Main.ini"), "[Settings]\r\nPro83Cable=2\r\nCommPort=4\r\n");
         MainForm* form = run.start();
         QVERIFY(form);
         Pro83Comm* link = form->findChild<Pro83Comm*>(QStringLiteral("Pro83Comm"));
         QVERIFY(link);
         QCOMPARE(&form->Link(), link);
-        QCOMPARE(link->CableType(), 3);
+        QCOMPARE(link->CableType(), 2);
         QCOMPARE(link->CommPort(), 4);
         QVERIFY(!link->InDebug());
         if (portThere) {
@@ -427,6 +429,27 @@ private slots:
             QCOMPARE(run.startMessages.size(), 1);
             QVERIFY(run.startMessages[0].text.startsWith(QLatin1String("COM4: In Use!")));
         }
+    }
+
+    // A bank number beyond the scan banks is reported; nothing is redrawn.
+    void refreshBankRefusesTheSearchBank() {
+        MainWindowRun run;
+        MainForm* form = run.start();
+        QVERIFY(form);
+        ProfData[0].Banks[1].Chnls[1].Desc = QStringLiteral("Redrawn");
+        form->RefreshBank(11);
+        QCOMPARE(run.messages.errorDialogs().size(), 1);
+        QVERIFY(run.messages.errorDialogs()[0].text.contains(QLatin1String("MainForm -> RefreshBank")));
+        QCOMPARE(child<QLineEdit>(*form, "BankTxt")->text(), QStringLiteral("Bank01"));
+        form->RefreshBank(1);
+        QCOMPARE(cell(list(*form, "ChnlsLv"), 0, 2), QStringLiteral("Redrawn"));
+        // Set_BankInfo names tabs 1 to 10 only.
+        ProfData[0].Banks[10].BankName = QStringLiteral("Ten");
+        SrchName = QStringLiteral("Other");
+        form->Set_BankInfo();
+        QCOMPARE(bankTab(*form)->tabText(9), QStringLiteral("Ten"));
+        QCOMPARE(bankTab(*form)->tabText(10), QStringLiteral("SrchBank00"));
+        QCOMPARE(child<QLineEdit>(*form, "BankTxt")->text(), QStringLiteral("Bank01"));
     }
 
     // Step 2 before step 3: what the other windows' closes mark is saved.

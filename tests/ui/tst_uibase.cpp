@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -223,8 +224,17 @@ private slots:
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(typed);
-            QMetaObject::invokeMethod(dialog, "accept");
+            // The dialog reads its folder in the background; an accept that
+            // comes too early is tried again.
+            QPointer<QFileDialog> open = dialog;
+            auto tryAccept = std::make_shared<std::function<void()>>();
+            *tryAccept = [open, typed, tryAccept] {
+                if (!open || !open->isVisible()) return;
+                open->selectFile(typed);
+                QMetaObject::invokeMethod(open, "accept");
+                QTimer::singleShot(50, open, *tryAccept);
+            };
+            (*tryAccept)();
         });
         const FileDialogAnswer answer = save ? dialogs.Save(request) : dialogs.Open(request);
         QCOMPARE(title, QStringLiteral("Load Bank"));
