@@ -1,3 +1,4 @@
+// The all-channels view: its list and the Print button.
 #include "ui/AllChannelsView.h"
 
 #include "ui/ChannelTableModel.h"

@@ -1,3 +1,4 @@
+// Channel rows over the records: texts, alignments and edits.
 #include "ui/ChannelTableModel.h"
 
 #include "core/Conversions.h"

@@ -1,3 +1,4 @@
+// The main window's start sequence, its controls and its close.
 #include "ui/MainForm.h"
 
 #include "core/AppInfo.h"

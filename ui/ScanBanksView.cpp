@@ -1,3 +1,4 @@
+// The scan-banks view and the report lists and labels of the main window.
 #include "ui/ScanBanksView.h"
 
 #include "ui/ChannelTableModel.h"

@@ -1,3 +1,4 @@
+// Search-range rows over the records: texts, alignments and edits.
 #include "ui/SearchTableModel.h"
 
 #include "core/Conversions.h"

@@ -1,3 +1,4 @@
+// The two fixed lists of service frequencies.
 #include "ui/ServiceFreqsView.h"
 
 #include "ui/base/ClassicFrame.h"

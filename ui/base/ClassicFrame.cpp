@@ -1,3 +1,4 @@
+// The etched frame and its caption.
 #include "ui/base/ClassicFrame.h"
 
 #include <QPainter>

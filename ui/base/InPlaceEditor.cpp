@@ -1,3 +1,4 @@
+// Opening, laying out and committing the in-place editor.
 #include "ui/base/InPlaceEditor.h"
 
 #include "ui/base/KeyFilter.h"

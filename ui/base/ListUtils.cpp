@@ -1,3 +1,4 @@
+// Cell rectangles, the hit test and the report-view set-up.
 #include "ui/base/ListUtils.h"
 
 #include "core/Platform.h"

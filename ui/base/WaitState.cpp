@@ -1,3 +1,4 @@
+// The count of marked waits and the nested-loop probe.
 #include "ui/base/WaitState.h"
 
 #include <QThread>

@@ -1,3 +1,4 @@
+// The main window's test helpers: the program's run and the user's gestures.
 #include "tests/support/ui/MainWindowTestSupport.h"
 
 #include "core/Globals.h"
