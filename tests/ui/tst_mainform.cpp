@@ -466,10 +466,15 @@ private slots:
         form->KeepWindow(window);
         window->show();
         window->move(150, 90);
+        ProfData[7].Banks[4].Chnls[9].Desc = QStringLiteral("Kept");
+        ProfData[7].Banks[4].Changed = true;
+        ProfData[7].Changed = true;
         QVERIFY(run.close());
         QCOMPARE(window->unloads, 1);
         QVERIFY(!window->IsLoaded());
+        QVERIFY(run.messages.calls.isEmpty());  // the close asks nothing
         QVERIFY(run.folder.read(QStringLiteral("Main.ini")).contains("PPWindowPos=1350,2250\r\n"));
+        QVERIFY(run.folder.read(QStringLiteral("Banks/Bank74.B83")).contains(",Kept,"));
     }
 
     // The close asked for while a handler waits runs once it has returned.
