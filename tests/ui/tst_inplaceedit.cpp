@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTreeView>
 
@@ -369,6 +370,15 @@ private slots:
         for (int p = 1; p < MaxProfiles; ++p) QVERIFY(!ProfData[std::size_t(p)].Changed);
         for (int b = 1; b <= NumBanks; ++b)
             if (b != 2) QVERIFY(!ProfData[0].Banks[std::size_t(b)].Changed);
+    }
+
+    // A scroll would leave the editor over another cell: it commits.
+    void scrollingTheListCommits() {
+        TestSupport::doubleClickCell(*m_chnls, 0, 1);
+        QVERIFY(TestSupport::typeIntoEditor(*m_form, QStringLiteral("146.52"), false));
+        m_chnls->verticalScrollBar()->setValue(m_chnls->verticalScrollBar()->maximum());
+        QVERIFY(!TestSupport::openEditor(*m_form));
+        QCOMPARE(chan(1, 1).Freq, 146.52e6);
     }
 
     // The editor's own context menu takes the focus without a commit.
