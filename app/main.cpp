@@ -2,6 +2,8 @@
 #include "core/Startup.h"
 #include "core/Utilities.h"
 #include "ui/base/DesktopServices.h"
+#include "ui/base/QtFileDialogs.h"
+#include "ui/base/WaitState.h"
 #include "ui/MainForm.h"
 
 #include <QApplication>
@@ -15,12 +17,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(ModMain::AppVersion());
 
     DesktopServices services;
+    QtFileDialogs files;
     std::unique_ptr<MainForm> mainForm;
     const bool shown = ModMain::Main([&] {
-        mainForm = std::make_unique<MainForm>();
+        mainForm = std::make_unique<MainForm>(files);
+        files.setParent(mainForm.get());
         mainForm->show();
         return mainForm->isVisible();
     });
     if (!shown) return 1;
+    // From here the program's own loop runs at level 1; a deeper one is a wait.
+    WaitState::setOuterLoopLevel(1);
     return app.exec();
 }

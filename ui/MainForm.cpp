@@ -1,19 +1,167 @@
+// The main window's start sequence, its controls and its close.
 #include "ui/MainForm.h"
 
 #include "core/AppInfo.h"
+#include "core/ErrorReport.h"
 #include "core/Globals.h"
+#include "core/Platform.h"
 #include "core/Startup.h"
+#include "link/Pro83Comm.h"
+#include "ui/AllChannelsView.h"
+#include "ui/ChannelTableModel.h"
+#include "ui/ScanBanksView.h"
+#include "ui/SearchTableModel.h"
+#include "ui/ServiceFreqsView.h"
+#include "ui/base/ClassicFrame.h"
+#include "ui/base/Fonts.h"
+#include "ui/base/FormBase.h"
+#include "ui/base/TabStrip.h"
+#include "ui/base/WaitState.h"
 #include "ui/base/WindowPlacement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTreeView>
 
-MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
+MainForm::MainForm(FileDialogs& files, QWidget* parent) : QMainWindow(parent), m_files(files) {
+    setObjectName(QStringLiteral("MainForm"));
+    CurBank = 0;
     setWindowTitle(AppInfo::Title());
+    setFont(Fonts::SansSerif(8.25));  // the classic controls' default
+    m_baseTitle = windowTitle();
+
+    m_link = new Pro83Comm(this);
+    m_link->setObjectName(QStringLiteral("Pro83Comm"));
+    m_bankModel = new ChannelTableModel(this);
+    m_bankModel->setObjectName(QStringLiteral("ChnlsModel"));
+    m_bankModel->setEditable(true);
+    m_searchModel = new SearchTableModel(this);
+    m_searchModel->setObjectName(QStringLiteral("SearchModel"));
+    m_searchModel->setEditable(true);
+    m_allModel = new ChannelTableModel(this);
+    m_allModel->setObjectName(QStringLiteral("ChanModel"));
+    CreateMenus();
+    BuildControls();
     WindowPlacement::Apply(*this, DesignSize::MainForm, 120, &MainWindowPos);
+    InitControls();
+    ConnectEditing();
+    ConnectFileCommands();
+    ConnectEditCommands();
+    ConnectUploadCommands();
+    ConnectOptionCommands();
+    ConnectHelpCommands();
+    ConnectOrganizeCommands();
+    ConnectImportCommands();
+    ConnectPrintCommands();
+
+    m_closeRetry.setInterval(20);
+    connect(&m_closeRetry, &QTimer::timeout, this, [this] {
+        if (WaitState::Running()) return;
+        m_closeRetry.stop();
+        close();
+    });
+
+    // Profile tabs: "Main", then the names of profiles 1 to 10.
+    {
+        const QSignalBlocker quiet(m_profileTab);
+        while (m_profileTab->count() > 0) m_profileTab->removeTab(0);
+        for (int i = 1; i <= NumProfiles; ++i)
+            m_profileTab->addTab(i == 1 ? QStringLiteral("Main") : ProfData[std::size_t(i - 1)].ProfileName);
+    }
+    Set_BankInfo();
+    m_scanBanks->BankTab->setTabText(SearchBank - 1, SrchName);
+    CurBank = 1;
+
+    m_link->setInDebug(false);
+    m_link->setCableType(Pro83Cable);
+    m_link->setCommPort(CommPort);
+    m_link->Initialize();
+
+    {
+        const QSignalBlocker quiet(m_scanBanks->BankTab);
+        m_scanBanks->BankTab->setCurrentIndex(0);
+    }
+    {
+        const QSignalBlocker quiet(m_profileTab);
+        m_profileTab->setCurrentIndex(0);
+    }
+    ProfileTab_Click();
+    connect(m_profileTab, &QTabBar::currentChanged, this, &MainForm::ProfileTab_Click);
+    connect(m_scanBanks->BankTab, &QTabBar::currentChanged, this, &MainForm::BankTab_Click);
+    ShowScanBanksMenu_Click();
+    ShowProfileTitle();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::BuildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("MainFormClient"));
+    setCentralWidget(central);
+
+    m_frame1 = new ClassicFrame(QStringLiteral("Profiles"), central);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    WindowPlacement::PlaceTwips(*m_frame1, 60, 0, 9195, 6810);
+    m_profileTab = TabStrip::Create(*m_frame1, "ProfileTab", 60, 225, 9075, 6210);
+
+    m_scanBanks = new ScanBanksView(*m_bankModel, *m_searchModel, m_frame1);
+    m_serviceFreqs = new ServiceFreqsView(m_frame1);
+    m_allChannels = new AllChannelsView(*m_allModel, m_frame1);
+    for (QWidget* frame : std::initializer_list<QWidget*>{m_scanBanks, m_serviceFreqs, m_allChannels})
+        WindowPlacement::PlaceTwips(*frame, 150, 570, 8895, 5805);
+
+    m_profLabel = MakeLabel(*m_frame1, "Label_2", QStringLiteral("Profile Name:"), 2250, 6495, 1260, 255);
+    m_profTxt = new QLineEdit(m_frame1);
+    m_profTxt->setObjectName(QStringLiteral("ProfTxt"));
+    m_profTxt->setMaxLength(24);
+    m_profTxt->setText(QStringLiteral("0"));
+    WindowPlacement::PlaceTwips(*m_profTxt, 3555, 6480, 2250, 285);
+
+    // The client area holds Frame1; the design height counts the caption
+    // and the menu bar as well.
+    central->setMinimumSize(m_frame1->geometry().right() + 1 + 60 / TwipsPerPixel, m_frame1->geometry().bottom() + 1);
+}
+
+void MainForm::InitControls() {
+    // The models give every list its rows for the whole run.
+    m_bankModel->ShowBanks(&ProfData[0], 1, 1);
+    m_searchModel->ShowProfile(&ProfData[0]);
+    m_allModel->ShowBanks(&ProfData[0], 1, NumBanks);
+}
+
+void MainForm::KeepWindow(QWidget* window) {
+    m_windows.removeAll(nullptr);
+    if (window && !m_windows.contains(window)) m_windows.append(window);
+}
+
+void MainForm::UnloadOtherWindows() {
+    QList<QPointer<QWidget>> windows = m_windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && !windows.contains(w)) windows.append(w);
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w || w == this) continue;
+        if (auto* form = qobject_cast<FormBase*>(w.data())) form->Unload();
+        else if (qobject_cast<QDialog*>(w.data()) && w->isVisible()) w->close();
+    }
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
+    // A handler that waits with events running is still on the stack: the
+    // close runs in full once it has returned.
+    if (WaitState::Running()) {
+        event->ignore();
+        m_closeRetry.start();
+        return;
+    }
+    if (m_closing) return event->accept();
+    m_closing = true;
+    CommitEditors();
     MainWindowPos = WindowPlacement::Capture(*this);
+    UnloadOtherWindows();
     ModMain::SaveOnClose();
     event->accept();
 }

@@ -1,20 +1,153 @@
 #pragma once
-// The main window. For now it holds no editors: it opens at its saved
-// position, and closing it saves the data.
+// The main window: the menus, the profile tabs and the three views (scan
+// banks, service frequencies, all channels). It owns the serial link and
+// saves everything when it closes. The views, the in-place editing and each
+// command group live in files of their own:
+//   MainFormMenus.cpp     the menus and their actions
+//   MainFormViews.cpp     tabs, views, SetMenus and the redraw entry points
+//   MainFormEditing.cpp   in-place editing of the channel and search lists
+//   MainFormFile.cpp, MainFormEdit.cpp, MainFormUpload.cpp,
+//   MainFormOptions.cpp, MainFormHelp.cpp, MainFormOrganize.cpp,
+//   MainFormImport.cpp, MainFormPrint.cpp   one command group each
 
 #include "core/DesignSizes.h"
+#include "ui/base/MainRedraw.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
 
-class MainForm : public QMainWindow {
+#include <memory>
+
+class AllChannelsView;
+class ChannelTableModel;
+class FileDialogs;
+class InPlaceEditor;
+class Pro83Comm;
+class QAction;
+class ClassicFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabBar;
+class QTreeView;
+class ScanBanksView;
+class SearchTableModel;
+class ServiceFreqsView;
+
+class MainForm : public QMainWindow, public MainRedraw {
     Q_OBJECT
 
 public:
     static constexpr int FrmHeight = DesignSize::MainForm.FrmHeight;
     static constexpr int FrmWidth = DesignSize::MainForm.FrmWidth;
 
-    explicit MainForm(QWidget* parent = nullptr);
+    // Runs the start sequence: tabs filled, the link initialised, profile 0
+    // and bank 1 shown. `files` answers the file commands.
+    explicit MainForm(FileDialogs& files, QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    // MainRedraw
+    void Set_BankInfo() override;
+    void RefreshBank(int bank) override;
+    void RefreshSearch() override;
+
+    // Enables the bank commands on a bank tab (1 to 10) and the search
+    // commands on the search tab.
+    void SetMenus(int bank);
+    // Selects bank tab `bank` (1 to 11), running the bank tab selection.
+    void SelectBankTab(int bank);
+    // The three views.
+    void ShowScanBanksMenu_Click();
+    void ShowServiceMenuItem_Click();
+    void ShowAllChanMenuItem_Click();
+
+    // The design caption; the title is it plus " [" profile name "]".
+    QString BaseTitle() const { return m_baseTitle; }
+    void ShowProfileTitle();
+
+    // Commits an open in-place editor: before a tab change, a menu command
+    // or the close, so that an edit never lands in another bank or profile.
+    void CommitEditors();
+
+    // A window opened from here, closed (each by its own close) before the
+    // main window saves.
+    void KeepWindow(QWidget* window);
+
+    Pro83Comm& Link() { return *m_link; }
+    FileDialogs& Files() { return m_files; }
+    ChannelTableModel& BankModel() { return *m_bankModel; }
+    SearchTableModel& SearchModel() { return *m_searchModel; }
+    ChannelTableModel& AllChannelsModel() { return *m_allModel; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building (MainForm.cpp, MainFormMenus.cpp).
+    void BuildControls();
+    void CreateMenus();
+    void InitControls();
+    QAction* AddItem(QMenu& menu, const char* caption, const char* name, const QKeySequence& shortcut = {});
+
+    // Views and tabs (MainFormViews.cpp).
+    void ProfileTab_Click();
+    void BankTab_Click();
+    void BankTab_KeyPress(int charCode);
+    void ShowView(int frame, QAction* own);
+    void Label_DblClick(int index);
+    void ShowPopUp(QTreeView& list, const QString& tag, const QPoint& globalPos);
+
+    // In-place editing (MainFormEditing.cpp).
+    void ConnectEditing();
+    void ChnlsLv_DblClick(const QPoint& at);
+    void SearchLV_DblClick(const QPoint& at);
+    void FreqTxt_LostFocus(const QString& text);
+    void DescTxt_LostFocus(const QString& text);
+    void AttachEditors(QTreeView& list);
+    // The row (-1 for none) and column under `at` of `list`, which then
+    // holds both editors.
+    int HitCell(QTreeView& list, const QPoint& at, int& column);
+
+    // Command groups, one file each.
+    void ConnectFileCommands();
+    void ConnectEditCommands();
+    void ConnectUploadCommands();
+    void ConnectOptionCommands();
+    void ConnectHelpCommands();
+    void ConnectOrganizeCommands();
+    void ConnectImportCommands();
+    void ConnectPrintCommands();
+
+    // The close (MainForm.cpp).
+    void UnloadOtherWindows();
+
+    FileDialogs& m_files;
+    Pro83Comm* m_link = nullptr;
+    QString m_baseTitle;
+
+    ClassicFrame* m_frame1 = nullptr;
+    QTabBar* m_profileTab = nullptr;
+    QLineEdit* m_profTxt = nullptr;
+    QLabel* m_profLabel = nullptr;
+    ScanBanksView* m_scanBanks = nullptr;
+    ServiceFreqsView* m_serviceFreqs = nullptr;
+    AllChannelsView* m_allChannels = nullptr;
+    QMenu* m_popUp = nullptr;
+
+    ChannelTableModel* m_bankModel = nullptr;
+    SearchTableModel* m_searchModel = nullptr;
+    ChannelTableModel* m_allModel = nullptr;
+
+    // The edit in progress.
+    float MouseX = 0;
+    float MouseY = 0;
+    int CurRow = 1;
+    int CurSrchRow = 1;
+    int CurSrchCol = 1;
+
+    QList<QPointer<QWidget>> m_windows;
+    QTimer m_closeRetry;  // a close asked for while a wait runs
+    bool m_closing = false;
 };

@@ -2,11 +2,10 @@
 #include "core/Registry.h"
 #include "core/Startup.h"
 #include "tests/support/GuiTestMain.h"
-#include "ui/MainForm.h"
+#include "tests/support/ui/MainWindowTestSupport.h"
 
 #include <QDirIterator>
 
-#include <memory>
 
 namespace {
 
@@ -14,19 +13,9 @@ QStringList dataFiles(const QString& root) {
     QStringList out;
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) out << QDir(root).relativeFilePath(it.next());
+    out.removeAll(QStringLiteral("Ports.ini"));  // the test's own port map
     out.sort();
     return out;
-}
-
-// One run of the program: start-up, main window shown, closed at once.
-std::unique_ptr<MainForm> start() {
-    std::unique_ptr<MainForm> form;
-    const bool shown = ModMain::Main([&] {
-        form = std::make_unique<MainForm>();
-        form->show();
-        return form->isVisible();
-    });
-    return shown ? std::move(form) : nullptr;
 }
 
 }  // namespace
@@ -36,15 +25,11 @@ class TestStartup : public QObject {
 
 private slots:
     void firstRunThenSecondRun() {
-        TestSupport::DataFolder folder;
-        TestSupport::RecordingMessages messages;
-        TestSupport::FakeSecretStore keychain;
-        TestSupport::FixedScreen screen;
-        TestSupport::clearRegistry();
-
-        auto form = start();
+        TestSupport::MainWindowRun run;
+        const TestSupport::DataFolder& folder = run.folder;
+        MainForm* form = run.start();
         QVERIFY(form);
-        QCOMPARE(form->windowTitle(), QStringLiteral("Bandwright"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Bandwright [Main]"));
         QCOMPARE(form->pos(), QPoint(200 / TwipsPerPixel, 200 / TwipsPerPixel));
         QVERIFY(QFileInfo(folder.file(QStringLiteral("Banks"))).isDir());
         QVERIFY(form->close());
@@ -60,9 +45,8 @@ private slots:
         const QByteArray profile3 = folder.read(QStringLiteral("Profile03.ini"));
 
         // The second run loads them back unchanged and writes no data file.
-        ResetGlobals();
         QDateTime stamp = QFileInfo(folder.file(QStringLiteral("Profiles.ini"))).lastModified();
-        form = start();
+        form = run.restart();
         QVERIFY(form);
         QCOMPARE(ProfData[3].ProfileName, QStringLiteral("Profile03"));
         QCOMPARE(ProfData[3].Banks[10].BankName, QStringLiteral("Bank40"));
@@ -70,24 +54,21 @@ private slots:
         QCOMPARE(dataFiles(folder.path()), first);
         QCOMPARE(folder.read(QStringLiteral("Profile03.ini")), profile3);
         QCOMPARE(QFileInfo(folder.file(QStringLiteral("Profiles.ini"))).lastModified(), stamp);
-        QVERIFY(messages.calls.isEmpty());
-        QCOMPARE(keychain.calls, 0);
+        QVERIFY(run.messages.calls.isEmpty());
+        QCOMPARE(run.keychain.calls, 0);
     }
 
     void windowOpensAtItsSavedPositionAndSavesIt() {
-        TestSupport::DataFolder folder;
-        TestSupport::RecordingMessages messages;
-        TestSupport::FakeSecretStore keychain;
-        TestSupport::FixedScreen screen;
-        folder.write(QStringLiteral("Main.ini"), "[Settings]\r\nMainWindowPos=1500,3000\r\n");
-        auto form = start();
+        TestSupport::MainWindowRun run;
+        run.folder.write(QStringLiteral("Main.ini"), "[Settings]\r\nMainWindowPos=1500,3000\r\n");
+        MainForm* form = run.start();
         QVERIFY(form);
         QCOMPARE(form->pos(), QPoint(200, 100));
         QVERIFY(form->width() * TwipsPerPixel >= MainForm::FrmWidth);
         form->move(300, 150);
         ProfData[0].Changed = true;
         QVERIFY(form->close());
-        QVERIFY(folder.read(QStringLiteral("Main.ini")).contains("MainWindowPos=2250,4500\r\n"));
+        QVERIFY(run.folder.read(QStringLiteral("Main.ini")).contains("MainWindowPos=2250,4500\r\n"));
     }
 };
 

@@ -22,4 +22,8 @@ FormPos Capture(const QWidget& window) {
     return {ModMain::AdjFrmTop(at.y() * TwipsPerPixel), ModMain::AdjFrmleft(at.x() * TwipsPerPixel)};
 }
 
+void PlaceTwips(QWidget& control, int left, int top, int width, int height) {
+    control.setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+}
+
 }  // namespace WindowPlacement

@@ -16,4 +16,7 @@ void Apply(QWidget& window, const FormSize& design, int extraHeight, const FormP
 // The window's top and left in twips, kept on the screen for saving.
 FormPos Capture(const QWidget& window);
 
+// Places a control at a design rectangle (twips) of its container.
+void PlaceTwips(QWidget& control, int left, int top, int width, int height);
+
 }  // namespace WindowPlacement

@@ -1,0 +1,80 @@
+#pragma once
+// GUI test helpers for the main window (BW_TEST_MAIN_GUI tests): the real
+// program started into a MainForm with every double installed, and the
+// user's clicks, double-clicks, typing, tab picks, menu items and answers
+// to modal windows.
+
+#include "tests/support/RecordingFileDialogs.h"
+#include "tests/support/TestSupport.h"
+#include "ui/MainForm.h"
+
+#include <QMap>
+
+#include <functional>
+#include <memory>
+
+class InPlaceEditor;
+class QAbstractItemView;
+class QAction;
+class QTabBar;
+
+namespace TestSupport {
+
+// One run of the real program: a fresh data folder, the message boxes,
+// keychain, screen and file dialogs as doubles, an empty settings store.
+// The serial ports are mapped to `ports` only (none by default), so that
+// the link never opens a port of the machine.
+class MainWindowRun {
+public:
+    MainWindowRun();
+    ~MainWindowRun();
+
+    // Starts the program (ModMain::Main) into a shown MainForm; null when
+    // it could not be shown. The message boxes of the start (the link's
+    // "In Use!" without a port) move from messages.calls to startMessages.
+    MainForm* start();
+    // The user's close; true when the window closed.
+    bool close();
+    // Closes, forgets the program-wide state and starts again in the same
+    // data folder, as the next run of the program.
+    MainForm* restart();
+    MainForm* form() const { return m_form.get(); }
+
+    DataFolder folder;
+    RecordingMessages messages;
+    FakeSecretStore keychain;
+    FixedScreen screen;
+    RecordingFileDialogs files;
+    QMap<int, QString> ports;
+    QList<MessageCall> startMessages;
+
+private:
+    std::unique_ptr<MainForm> m_form;
+};
+
+// The menu item (menu bar or pop-up menu) captioned exactly `caption`, as
+// "E&xit"; null when there is none.
+QAction* menuItem(const MainForm& form, const QString& caption);
+// Triggers it as the user does; false when it is missing, hidden or
+// disabled.
+bool triggerMenuItem(const MainForm& form, const QString& caption);
+
+// A press and release, or a double-click, in the middle of a cell.
+void clickCell(QAbstractItemView& list, int row, int column, Qt::MouseButton button = Qt::LeftButton);
+void doubleClickCell(QAbstractItemView& list, int row, int column);
+// The in-place editor that is open, or null.
+InPlaceEditor* openEditor(const MainForm& form);
+// Types `text` into the open editor key by key, through its key filter,
+// over its whole text (selected first, as by a drag of the mouse) when
+// `replace`; Enter at the end when `enter`. False when no editor is open.
+bool typeIntoEditor(const MainForm& form, const QString& text, bool enter = false, bool replace = true);
+// Empties the open editor as the user does: all selected, then Backspace.
+bool clearEditor(const MainForm& form);
+// A click on tab `index` (it takes the focus, as the user's does).
+void pickTab(QTabBar& tabs, int index);
+
+// Runs `answer` on the next modal window once it shows, within `timeoutMs`;
+// the window must be closed by `answer`.
+void answerNextModal(std::function<void(QWidget&)> answer, int timeoutMs = 5000);
+
+}  // namespace TestSupport

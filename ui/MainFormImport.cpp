@@ -1,0 +1,4 @@
+// The CSV and web imports: the main window's command group (its items do nothing yet).
+#include "ui/MainForm.h"
+
+void MainForm::ConnectImportCommands() {}

@@ -1,0 +1,21 @@
+#pragma once
+// The "Stored Service Frequencies" view of the main window (TabFrame 1):
+// two fixed lists of common service frequency ranges, for reading only.
+
+#include "ui/base/ClassicFrame.h"
+
+#include <array>
+
+class QListWidget;
+
+class ServiceFreqsView : public ClassicFrame {
+    Q_OBJECT
+
+public:
+    explicit ServiceFreqsView(QWidget* parent);
+
+    std::array<QListWidget*, 2> List4{};
+
+    // The lines of List4(0) and List4(1), spacing as stored.
+    static QStringList Items(int list);
+};
