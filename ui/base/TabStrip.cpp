@@ -6,13 +6,29 @@
 #include <QFrame>
 #include <QTabBar>
 
+namespace {
+
+// QTabBar lays out all its tabs at every added tab (it looks for the tab
+// under the mouse), measuring each again: n tabs cost n layouts. While
+// AddTabs adds, the tabs take no room; the bar is laid out once after.
+class StripBar final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    bool adding = false;
+
+protected:
+    QSize tabSizeHint(int index) const override { return adding ? QSize() : QTabBar::tabSizeHint(index); }
+};
+
+}  // namespace
+
 namespace TabStrip {
 
 QTabBar* Create(QWidget& parent, const char* name, int left, int top, int width, int height) {
     auto* panel = new QFrame(&parent);
     panel->setObjectName(QLatin1String(name) + QStringLiteral("Panel"));
     panel->setFrameShape(QFrame::StyledPanel);
-    auto* bar = new QTabBar(&parent);
+    auto* bar = new StripBar(&parent);
     bar->setObjectName(QLatin1String(name));
     bar->setFocusPolicy(Qt::StrongFocus);
     bar->setDrawBase(false);
@@ -25,6 +41,20 @@ QTabBar* Create(QWidget& parent, const char* name, int left, int top, int width,
     WindowPlacement::PlaceTwips(*panel, left, top, width, height);
     panel->setGeometry(panel->geometry().adjusted(0, bar->height() - 1, 0, 0));
     return bar;
+}
+
+void AddTabs(QTabBar& bar, const QStringList& captions) {
+    auto* strip = dynamic_cast<StripBar*>(&bar);
+    if (strip) strip->adding = true;
+    for (const QString& caption : captions) bar.addTab(caption);
+    if (!strip || captions.isEmpty()) return;
+    strip->adding = false;
+    // Setting a caption again marks the layout as out of date.
+    bar.setTabText(bar.count() - 1, bar.tabText(bar.count() - 1));
+}
+
+void SetCaption(QTabBar& bar, int index, const QString& caption) {
+    if (bar.tabText(index) != caption) bar.setTabText(index, caption);
 }
 
 }  // namespace TabStrip
