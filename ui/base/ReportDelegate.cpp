@@ -1,6 +1,8 @@
 // A report-view cell: background by the style, text from the kept layouts.
 #include "ui/base/ReportDelegate.h"
 
+#include "ui/base/Fusion.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -29,7 +31,7 @@ bool ReportDelegate::DrawsNothing(const QStyle& style, const QStyleOptionViewIte
     const QStyleOptionViewItem::ViewItemFeatures marks =
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
     return !(cell.state & drawn) && !(cell.features & marks) && cell.backgroundBrush.style() == Qt::NoBrush &&
-           qstrcmp(style.metaObject()->className(), "QFusionStyle") == 0;
+           IsFusionStyle(style);
 }
 
 void ReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -1,9 +1,9 @@
 #pragma once
 // Draws the cells of a report-view list: the style's background and
 // selection (skipped where the style would draw nothing), then the text on
-// one line (cut with an ellipsis). Texts are
-// laid out once and kept (lists repeat "True", "False", "000.000000"), not
-// laid out again for every cell at every paint as the style does.
+// one line (cut with an ellipsis). Texts are laid out once and kept (lists
+// repeat "True", "False", "000.000000"), not laid out again for every cell
+// at every paint as the style does.
 
 #include <QFont>
 #include <QHash>

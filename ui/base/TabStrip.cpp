@@ -1,9 +1,12 @@
 // The tab bar over its panel.
 #include "ui/base/TabStrip.h"
 
+#include "ui/base/Fusion.h"
 #include "ui/base/WindowPlacement.h"
 
 #include <QFrame>
+#include <QPainter>
+#include <QStyleOption>
 #include <QTabBar>
 
 namespace {
@@ -20,12 +23,36 @@ protected:
     QSize tabSizeHint(int index) const override { return adding ? QSize() : QTabBar::tabSizeHint(index); }
 };
 
+// The panel under the tabs. Fusion draws a styled panel as one pen stroke,
+// which passes the panel's clip (the panel less the lists and boxes on it)
+// pixel by pixel; the same ring is filled here as four thin rectangles.
+class StripPanel final : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QStyleOption option;
+        option.initFrom(this);
+        const QBrush window = option.palette.window();
+        if (window.style() == Qt::TexturePattern || !IsFusionStyle(*style()))
+            return QFrame::paintEvent(event);
+        const QColor ring = window.color().darker(140).lighter(108);
+        QPainter p(this);
+        const int w = width(), h = height();
+        p.fillRect(0, 0, w, 1, ring);
+        p.fillRect(0, h - 1, w, 1, ring);
+        p.fillRect(0, 1, 1, h - 2, ring);
+        p.fillRect(w - 1, 1, 1, h - 2, ring);
+    }
+};
+
 }  // namespace
 
 namespace TabStrip {
 
 QTabBar* Create(QWidget& parent, const char* name, int left, int top, int width, int height) {
-    auto* panel = new QFrame(&parent);
+    auto* panel = new StripPanel(&parent);
     panel->setObjectName(QLatin1String(name) + QStringLiteral("Panel"));
     panel->setFrameShape(QFrame::StyledPanel);
     auto* bar = new StripBar(&parent);
