@@ -27,14 +27,15 @@ void BandedScrollBarStyle::Apply(QScrollBar& bar) {
 void BandedScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                               QPainter* painter, const QWidget* widget) const {
     const QRect all = option->rect;
-    if (control != CC_ScrollBar || all.height() <= BandRows || styleHint(SH_ScrollBar_Transient, option, widget))
+    // Scaled screens keep the style's own drawing: bands of device rows
+    // would not meet on whole logical rows.
+    if (control != CC_ScrollBar || all.height() <= BandRows || painter->device()->devicePixelRatio() != 1 ||
+        styleHint(SH_ScrollBar_Transient, option, widget))
         return QProxyStyle::drawComplexControl(control, option, painter, widget);
     // Each band is drawn whole into an image of its own and laid on the
     // bar: a clip on the one painter would let some of the style's lines
     // run on into the bands already drawn.
-    const qreal ratio = painter->device()->devicePixelRatio();
-    QImage band(QSize(all.width(), BandRows) * ratio, QImage::Format_ARGB32_Premultiplied);
-    band.setDevicePixelRatio(ratio);
+    QImage band(all.width(), BandRows, QImage::Format_ARGB32_Premultiplied);
     for (int top = all.top(); top <= all.bottom(); top += BandRows) {
         band.fill(Qt::transparent);
         QPainter bandPainter(&band);
