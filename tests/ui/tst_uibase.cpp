@@ -236,7 +236,10 @@ private slots:
             auto tryAccept = std::make_shared<std::function<void()>>();
             *tryAccept = [open, typed, tryAccept] {
                 if (!open || !open->isVisible()) return;
-                open->selectFile(typed);
+                // selectFile leaves the name box alone while it has the
+                // focus: a name of no file there is typed in instead.
+                if (auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(typed);
+                else open->selectFile(typed);
                 QMetaObject::invokeMethod(open, "accept");
                 QTimer::singleShot(50, open, *tryAccept);
             };
