@@ -5,7 +5,9 @@
 #include "core/AppInfo.h"
 #include "core/Globals.h"
 #include "core/Platform.h"
+#include "ui/base/ClassicFrame.h"
 #include "ui/base/FileDialogs.h"
+#include "ui/base/Fonts.h"
 #include "ui/base/MainRedraw.h"
 #include "ui/base/TabStrip.h"
 #include "ui/base/WindowPlacement.h"
@@ -13,7 +15,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,9 +52,7 @@ FrmCsvImport::FrmCsvImport(FileDialogs& files, MainRedraw& main, QWidget* parent
     : FormBase(DesignSize::CsvImport, 150, &CSVWindowPos, parent), m_files(files), m_main(main) {
     setObjectName(QStringLiteral("FrmCsvImport"));
     setWindowTitle(QStringLiteral("CSV Import"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(Fonts::SansSerif(8.25));
 
     m_typeTab = TabStrip::Create(*this, "TypeTab", 60, 60, 5460, 4860);
     m_typeTab->addTab(QStringLiteral("Bank Import"));
@@ -95,7 +94,7 @@ QStringList FrmCsvImport::ColNames() {
 void FrmCsvImport::BuildFrame(Frame& f, int index, const char* caption, const char* buttonName,
                               const char* importCaption, const char* chooserName, const QStringList& labels,
                               const char* linesName, const char* boxName) {
-    f.frame = place(new QGroupBox(QLatin1String(caption), this), indexed("Frame", index), 120, 420, 5340, 4440);
+    f.frame = place(new ClassicFrame(QLatin1String(caption), this), indexed("Frame", index), 120, 420, 5340, 4440);
     const char* const captions[] = {"Load CSV File", "Show Next Line", importCaption};
     for (int i = 0; i < 3; ++i) {
         f.buttons[std::size_t(i)] =
@@ -111,7 +110,7 @@ void FrmCsvImport::BuildFrame(Frame& f, int index, const char* caption, const ch
         f.choosers.append(place(new QComboBox(f.frame), indexed(chooserName, i), 1500, top, 1440, 315));
     }
 
-    auto* lines = place(new QGroupBox(QStringLiteral("Line Data"), f.frame), QLatin1String(linesName), 3060, 840, 2160, 3480);
+    auto* lines = place(new ClassicFrame(QStringLiteral("Line Data"), f.frame), QLatin1String(linesName), 3060, 840, 2160, 3480);
     for (int i = 0; i < LineBoxes; ++i) {
         const int top = 270 + i * 345;
         place(new QLabel(QString::number(i + 1) + u')', lines), indexed(boxName, i) + QStringLiteral("Label"), 120, top + 15,
