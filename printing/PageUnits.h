@@ -1,0 +1,32 @@
+#pragma once
+// Twips and target pixels: the screen is taken as 15 twips a pixel in every
+// case, the printer at its own resolution.
+
+#include "core/Platform.h"
+
+#include <QPaintDevice>
+
+#include <cmath>
+
+namespace PageUnits {
+
+constexpr double ScreenTwipsPerPixel = TwipsPerPixel;
+
+// To the nearest whole number, halves to the even neighbour.
+inline int Round(double v) { return int(std::nearbyint(v)); }
+
+struct Scale {
+    double twipsPerPixelX = ScreenTwipsPerPixel;
+    double twipsPerPixelY = ScreenTwipsPerPixel;
+    bool printer = false;
+
+    int x(double twips) const { return Round(twips / twipsPerPixelX); }
+    int y(double twips) const { return Round(twips / twipsPerPixelY); }
+};
+
+inline Scale ScaleOf(const QPaintDevice& device) {
+    if (device.devType() != QInternal::Printer) return {};
+    return {1440.0 / device.logicalDpiX(), 1440.0 / device.logicalDpiY(), true};
+}
+
+}  // namespace PageUnits
