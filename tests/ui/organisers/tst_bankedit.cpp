@@ -11,6 +11,7 @@
 #include "ui/organisers/FrmBankEdit.h"
 #include "ui/organisers/OrganiserListModel.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeView>
@@ -282,6 +283,7 @@ private slots:
         QCOMPARE(bankNames(ProfData[0]), order);
         auto* tabs = form->findChild<QTabBar*>(QStringLiteral("BankTab"));
         QCOMPARE(tabs->tabText(9), QStringLiteral("Police"));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("BankTxt"))->text(), QStringLiteral("Air"));
         QCOMPARE(form->AllChannelsModel().index(180, ChannelTableModel::ColDesc).data().toString(),
                  QStringLiteral("Unsaved edit"));
 
