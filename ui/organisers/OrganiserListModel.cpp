@@ -87,10 +87,12 @@ BankOrderModel::BankOrderModel(QObject* parent)
 }
 
 void BankOrderModel::ShowProfile(const ProfRec* prof) {
-    beginResetModel();
+    const bool sameRows = prof && m_prof;
+    if (!sameRows) beginResetModel();
     m_prof = prof;
     for (int i = 0; i <= NumBanks; ++i) m_order[std::size_t(i)] = i;
-    endResetModel();
+    if (sameRows) Reload();
+    else endResetModel();
 }
 
 void BankOrderModel::setOrder(const QList<int>& order) {
@@ -117,6 +119,13 @@ ChannelOrderModel::ChannelOrderModel(QObject* parent)
     : OrganiserListModel({QStringLiteral("Ch"), QStringLiteral("Frequency"), QStringLiteral("Description")}, parent) {}
 
 void ChannelOrderModel::ShowBank(const BankRec* rec, int bank) {
+    if (rec && m_rec) {
+        // The same rows with other texts: no reset, so that the view keeps
+        // its column widths.
+        m_rec = rec;
+        m_bank = bank;
+        return Reload();
+    }
     beginResetModel();
     m_rec = rec;
     m_bank = bank;

@@ -11,6 +11,7 @@
 #include "ui/organisers/FrmBankEdit.h"
 #include "ui/organisers/OrganiserListModel.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -122,6 +123,7 @@ private slots:
         QVERIFY(prof.Changed);
         QVERIFY(!win.save->isEnabled());
         QCOMPARE(win.shown(), bankNames(prof));
+        QCOMPARE(win.list->header()->sectionSize(0), 600 / TwipsPerPixel);
         // The main window's tabs and channel list follow at once.
         auto* tabs = form->findChild<QTabBar*>(QStringLiteral("BankTab"));
         QCOMPARE(tabs->tabText(0), QStringLiteral("Air"));

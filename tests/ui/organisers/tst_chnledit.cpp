@@ -10,6 +10,7 @@
 #include "ui/ChannelTableModel.h"
 #include "ui/organisers/FrmChnlEdit.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -120,6 +121,7 @@ private slots:
         QVERIFY(win.button("SrcSortByFreqBtn")->isEnabled());
         TestSupport::pickTab(*win.destTabs, 4);
         QVERIFY(win.button("DestSortByFreqBtn")->isEnabled());
+        QCOMPARE(win.dest->header()->sectionSize(1), 1185 / TwipsPerPixel);  // the design widths
         QCOMPARE(columnTexts(*win.dest, 0).constFirst(), QStringLiteral("81"));
     }
 
