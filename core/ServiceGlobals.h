@@ -2,8 +2,12 @@
 // Program-wide state of the web-service client and the web import.
 
 #include "core/ServiceRecords.h"
+#include "core/TrunkRecords.h"
 
+#include <QList>
 #include <QString>
+
+#include <cstdint>
 
 // The model of the loaded service description, its text and its cache file.
 inline WsdlDoc WDoc;
@@ -15,6 +19,67 @@ inline WsdlCommand CurrCmnd;
 
 // The application key sent in every authentication block. Never logged or shown.
 inline QString RRAppKey;
+
+// Code tables, read at log-in.
+inline QList<TypIdName> RRTags;
+inline std::int16_t RRTagsCnt = 0;
+inline QList<TypIdName> RRModes;
+inline std::int16_t RRModesCnt = 0;
+inline QList<TypIdName> RRSysTypes;
+inline std::int16_t RRSysTypesCnt = 0;
+inline QList<TypSysCode> RRSysFlavors;
+inline std::int16_t RRSysFlavorsCnt = 0;
+inline QList<TypSysCode> RRSysVoices;
+inline std::int16_t RRSysVoicesCnt = 0;
+inline QList<TypIdNameCode> RRCountries;
+inline std::int16_t RRCountriesCnt = 0;
+inline QList<TypSvcCode> RRSvcCodes;
+inline std::int16_t RRSvcCodesCnt = 0;
+
+// Metro areas, the zip code looked up, the account and its feeds.
+inline QList<TypIdName> RRMetros;
+inline std::int16_t RRMetrosCnt = 0;
+inline TypZipInfo RRZipInfo;
+inline TypUserData RRUserData;
+inline QList<TypFeed> RRFeeds;
+inline std::int16_t RRFeedsCnt = 0;
+
+// The location the user walks to: a country's states, a state, a county, an agency.
+inline QList<TypIdNameCode> RRStates;
+inline std::int16_t RRStatesCnt = 0;
+inline TypStateInfo RRStateInfo;
+inline TypCountyInfo RRCountyInfo;
+inline TypAgencyInfo RRAgencyInfo;
+
+// Frequencies: a subcategory's (hertz), the searches' and the tag look-ups' (megahertz).
+inline QList<TypFreq> RRSubcatFreqs;
+inline std::int16_t RRSubcatFreqsCnt = 0;
+inline QList<TypSearchFreq> RRCountySearch;
+inline std::int16_t RRCountySearchCnt = 0;
+inline QList<TypSearchFreq> RRStateSearch;
+inline std::int16_t RRStateSearchCnt = 0;
+inline QList<TypSearchFreq> RRMetroSearch;
+inline std::int16_t RRMetroSearchCnt = 0;
+inline QList<TypFreq> RRCountyTagFreqs;
+inline std::int16_t RRCountyTagFreqsCnt = 0;
+inline QList<TypFreq> RRAgencyTagFreqs;
+inline std::int16_t RRAgencyTagFreqsCnt = 0;
+
+// A trunked system: its talkgroup categories with their talkgroups, its
+// details, its sites, and the systems a system-id search found.
+inline QList<TypTgCat> RRTgCats;
+inline std::int16_t RRTgCatsCnt = 0;
+inline TypTrsDetails RRTrsDetails;
+inline QList<TypTrsSystem> RRSysidHits;
+inline std::int16_t RRSysidHitsCnt = 0;
+inline QList<TypSite> RRSites;
+inline std::int16_t RRSitesCnt = 0;
+inline bool SitesHaveBandplan = false;  // some site of the last answer had a band plan
+
+// FCC licences: one call sign's, and the call signs near a point.
+inline TypFccCallsign RRFccCallsign;
+inline QList<TypFccProx> RRProxCallsigns;
+inline std::int16_t RRProxCallsignsCnt = 0;
 
 // Puts the web-service state back to its state before start-up.
 void ResetServiceGlobals();

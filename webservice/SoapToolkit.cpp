@@ -32,6 +32,13 @@ struct StringWriter final : pugi::xml_writer {
     void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), qsizetype(size)); }
 };
 
+// The prefixes the envelope binds itself.
+bool isEnvelopePrefix(const QString& prefix) {
+    for (const char* bound : {"SOAP-ENV", "SOAP-ENC", "xsd", "xsi", "tns"})
+        if (prefix == QLatin1String(bound)) return true;
+    return false;
+}
+
 void setTyped(pugi::xml_node node, const char* type, const char* text) {
     node.append_attribute("xsi:type") = type;
     node.text().set(text);
@@ -111,6 +118,14 @@ bool SoapEnvelope::SerializeRequest(QByteArray& out, ErrInfo& err) const {
     for (const Param& p : m_params) {
         if (!XmlText::IsElementName(p.name)) return badName(p.name);
         pugi::xml_node node = method.append_child(utf8(p.name).constData());
+        // A prefixed name (the country list's "tns:getCountryList") is in
+        // the target namespace, whatever prefix the description chose.
+        const qsizetype colon = p.name.indexOf(QLatin1Char(':'));
+        const QString prefix = p.name.left(colon);
+        if (colon > 0 && !isEnvelopePrefix(prefix)) {
+            if (prefix.startsWith(QLatin1String("xml"), Qt::CaseInsensitive)) return badName(p.name);
+            node.append_attribute(utf8(QStringLiteral("xmlns:") + prefix).constData()) = utf8(m_namespace).constData();
+        }
         if (const auto* i = std::get_if<std::int32_t>(&p.value)) {
             setTyped(node, "xsd:int", std::to_string(*i).c_str());
         } else if (const auto* d = std::get_if<double>(&p.value)) {

@@ -36,6 +36,8 @@ public:
     bool nil() const;
     // Its child elements: a structure's members or an array's items.
     SoapNodes Nodes() const;
+    // The element itself, for the answer readers.
+    pugi::xml_node xml() const { return m_node; }
 
 private:
     pugi::xml_node m_node;

@@ -13,4 +13,6 @@ constexpr std::int32_t Fault = 4006;        // the service answered with a SOAP 
 constexpr std::int32_t BadRequest = 4007;   // the request cannot be written
 constexpr std::int32_t BadWsdl = 4008;      // the description lacks something the reading needs
 constexpr std::int32_t UnexpectedAnswer = 4009;  // the answer is not the operation's response
+constexpr std::int32_t ListCut = 4020;      // a list longer than a 16-bit count, cut
+constexpr std::int32_t BadAnswer = 4021;    // a strictly read answer lacks a member or a number
 }  // namespace WebErrNo

@@ -71,7 +71,9 @@ void readSoap(RecordedRequest& r) {
                 if (m.type() == pugi::node_element)
                     r.authInfo.append({localName(m.name()), QString::fromUtf8(m.text().get())});
         } else {
-            r.params.append({QString::fromUtf8(p.name()), typeOf(p), QString::fromUtf8(p.text().get())});
+            const QString prefix = prefixOf(p.name());
+            r.params.append({QString::fromUtf8(p.name()), typeOf(p), QString::fromUtf8(p.text().get()),
+                             prefix.isEmpty() ? QString() : namespaceOf(p, prefix)});
         }
     }
 }
@@ -127,6 +129,10 @@ void FakeService::setAnswer(const QString& operation, const QByteArray& body, in
     m_answers[operation] = {body, status};
 }
 
+void FakeService::setUtf8Answer(const QString& operation, const QByteArray& body, int status) {
+    m_answers[operation] = {body, status, "UTF-8"};
+}
+
 void FakeService::setFailure(const QString& operation, Failure failure, int delayMs) {
     m_failures[operation] = {failure, delayMs};
 }
@@ -139,9 +145,8 @@ void FakeService::requirePassword(const QString& user, const QString& password) 
 
 void FakeService::redirectTo(const QString& location) { m_redirect = location; }
 
-QByteArray FakeService::envelope(const QByteArray& body) {
-    return QByteArrayLiteral(
-               "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+QByteArray FakeService::envelope(const QByteArray& body, const QByteArray& encoding) {
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n" + QByteArrayLiteral(
                "<SOAP-ENV:Envelope SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" "
                "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
                "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
@@ -307,8 +312,9 @@ void FakeService::handle(QTcpSocket* socket, RecordedRequest r) {
         }
         body = m_descriptions.value(version);
     } else if (auto it = m_answers.find(operation); it != m_answers.end()) {
-        body = envelope(it->body);
+        body = envelope(it->body, it->encoding);
         status = it->status;
+        contentType = "text/xml; charset=" + it->encoding;
     } else {
         body = envelope(response(operation, "<return xsi:nil=\"true\"/>"));
     }

@@ -28,6 +28,7 @@ struct RecordedParam {
     QString name;
     QString type;   // its xsi:type
     QString value;
+    QString nameSpace;  // the namespace its prefix is bound to, "" when it has none
 };
 
 struct RecordedRequest {
@@ -91,10 +92,13 @@ public:
 
     // Canned answers: `body` is the content of the SOAP Body.
     void setAnswer(const QString& operation, const QByteArray& body, int status = 200);
+    // The same declared UTF-8, as the live service sends its answers; `body`
+    // is UTF-8.
+    void setUtf8Answer(const QString& operation, const QByteArray& body, int status = 200);
     // <ns1:{operation}Response xmlns:ns1=...>content</...>
     static QByteArray response(const QString& operation, const QByteArray& content);
     static QByteArray fault(const QString& code, const QString& text, const QByteArray& detail = {});
-    static QByteArray envelope(const QByteArray& body);
+    static QByteArray envelope(const QByteArray& body, const QByteArray& encoding = "ISO-8859-1");
 
     // A failure for one operation, or for every one with "" ("wsdl" for the
     // description).
@@ -111,6 +115,7 @@ private:
     struct Answer {
         QByteArray body;
         int status = 200;
+        QByteArray encoding = "ISO-8859-1";
     };
     struct FailureSpec {
         Failure failure = Failure::None;

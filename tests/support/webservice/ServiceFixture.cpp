@@ -1,6 +1,7 @@
 #include "tests/support/webservice/ServiceFixture.h"
 
 #include "core/Globals.h"
+#include "tests/support/webservice/AnswerXml.h"
 #include "webservice/HttpExchange.h"
 #include "webservice/Wsdl.h"
 
@@ -38,5 +39,42 @@ QStringList ReportedLocations(const RecordingMessages& messages) {
 bool ServiceFixture::initSoap() { return ModRRSoap::InitSoap(); }
 
 void ServiceFixture::setDeadlineMs(int ms) { WebHttp::SetDeadlineMs(ms); }
+
+void AddBreakageRows(const QList<Breakage>& breakages) {
+    QTest::addColumn<Breakage>("breakage");
+    for (Breakage b : breakages) {
+        const char* name = "";
+        switch (b) {
+        case Breakage::EmptyList: name = "empty list"; break;
+        case Breakage::EmptyStruct: name = "empty structure"; break;
+        case Breakage::Nil: name = "nil"; break;
+        case Breakage::OtherOperation: name = "another operation's answer"; break;
+        case Breakage::Fault500: name = "fault with 500"; break;
+        case Breakage::HtmlPage: name = "HTML error page"; break;
+        case Breakage::NotXml: name = "not XML"; break;
+        case Breakage::Drop: name = "dropped connection"; break;
+        }
+        QTest::newRow(name) << b;
+    }
+}
+
+int ReportsFor(Breakage how) {
+    return how == Breakage::EmptyList || how == Breakage::EmptyStruct || how == Breakage::Nil ? 0 : 1;
+}
+
+void ServiceFixture::breakAnswer(const QString& operation, Breakage how) {
+    using namespace AnswerXml;
+    service.setFailure(operation, Failure::None);
+    switch (how) {
+    case Breakage::EmptyList: service.setUtf8Answer(operation, ListResponse(operation, "item", {})); break;
+    case Breakage::EmptyStruct: service.setUtf8Answer(operation, StructResponse(operation, "item", {})); break;
+    case Breakage::Nil: service.setUtf8Answer(operation, NilResponse(operation)); break;
+    case Breakage::OtherOperation: service.setUtf8Answer(operation, NilResponse(QStringLiteral("other"))); break;
+    case Breakage::Fault500: service.setFailure(operation, Failure::Fault500); break;
+    case Breakage::HtmlPage: service.setFailure(operation, Failure::HtmlPage); break;
+    case Breakage::NotXml: service.setFailure(operation, Failure::NotXml); break;
+    case Breakage::Drop: service.setFailure(operation, Failure::Drop); break;
+    }
+}
 
 }  // namespace TestSupport

@@ -15,6 +15,23 @@ namespace TestSupport {
 // The locations of the error dialogs shown ("RRSoap - getTag", ...).
 QStringList ReportedLocations(const RecordingMessages& messages);
 
+// The ways an answer goes wrong in the reader tests.
+enum class Breakage {
+    EmptyList,       // a "return" array without items
+    EmptyStruct,     // a "return" structure without members
+    Nil,             // a nil "return"
+    OtherOperation,  // the response of "other" ("otherResponse")
+    Fault500,        // a SOAP fault with HTTP 500
+    HtmlPage,        // an HTML error page with HTTP 500
+    NotXml,          // HTTP 200 with a text that is not XML
+    Drop,            // the connection closes without an answer
+};
+
+// One data row per breakage, in a column "breakage", named after it.
+void AddBreakageRows(const QList<Breakage>& breakages);
+// An empty or nil answer fails silently; every other breakage is reported once.
+int ReportsFor(Breakage how);
+
 class ServiceFixture {
 public:
     static constexpr const char* User = "scanner.fan";
@@ -30,6 +47,8 @@ public:
     bool initSoap();
     // Shortens the request deadline for this test.
     void setDeadlineMs(int ms);
+    // The next answers to `operation` go wrong so.
+    void breakAnswer(const QString& operation, Breakage how);
 
     DataFolder folder;
     RecordingMessages messages;
