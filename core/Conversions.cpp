@@ -133,6 +133,14 @@ std::optional<double> LeadingNumber(QStringView text) {
     return negative ? -v : v;
 }
 
+bool NumberIsNegative(QStringView text) {
+    for (const QChar c : text) {
+        if (isIgnorable(c)) continue;
+        return c == u'-';
+    }
+    return false;
+}
+
 double ValidateFreq(double hz) {
     return (hz >= MinFreqHz && hz <= MaxFreqHz) ? hz : 0.0;
 }
@@ -195,6 +203,11 @@ QString BoolToString(bool b) { return b ? QStringLiteral("True") : QStringLitera
 QString ValidateFName(const QString& text) {
     QString out = text;
     for (QChar& c : out) {
+        // A NUL would end the path early; no control character belongs in a name.
+        if (c.category() == QChar::Other_Control) {
+            c = u'-';
+            continue;
+        }
         switch (c.unicode()) {
         case u'/': case u'\\': case u':': case u',': case u'*':
         case u'?': case u'|': case u'<': case u'>':
@@ -220,10 +233,11 @@ namespace {
 template <typename T>
 T validateNumber(QStringView text, T def, T min, T max, const char* name, bool round) {
     if (text.isEmpty()) return def;
-    const auto v = LeadingNumber(text);
+    auto v = LeadingNumber(text);
     if (!v) {
+        // Too large for a 64-bit float: reported, then held to the nearer bound.
         Report_Error(QStringLiteral("ModMain -> ") + QLatin1String(name), 2, overflowError());
-        return T(0);
+        v = NumberIsNegative(text) ? -HUGE_VAL : HUGE_VAL;
     }
     if (*v <= double(min)) return min;
     if (*v >= double(max)) return max;

@@ -14,6 +14,8 @@ namespace ModMain {
 // "&H" hexadecimal and "&O" octal), 0 when there is none. Empty optional when
 // the number does not fit a 64-bit float.
 std::optional<double> LeadingNumber(QStringView text);
+// The text's number starts with a minus sign.
+bool NumberIsNegative(QStringView text);
 
 double ValidateFreq(double hz);
 QString FreqToString(double hz);

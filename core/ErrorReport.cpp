@@ -1,6 +1,7 @@
 #include "core/ErrorReport.h"
 
 #include "core/AppInfo.h"
+#include "core/FileIo.h"
 #include "core/Globals.h"
 #include "core/Platform.h"
 
@@ -40,16 +41,22 @@ void Report_Error(const QString& location, std::int32_t statement, const ErrInfo
 }
 
 bool SaveToErrorLog(const QString& location, std::int32_t number, const QString& description) {
-    QFile log(AppInfo::DataFile(QStringLiteral("Error.log")));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const QString path = AppInfo::DataFile(QStringLiteral("Error.log"));
+    QFile log;
+    ErrInfo err;
+    if (!FileIo::OpenForWriting(log, path, true, err)) return false;
     const QDateTime now = QDateTime::currentDateTime();
     const QString entry = QStringLiteral("\r\n-- Error Occured: %1 - %2 --\r\n%3, Error: %4 -> %5\r\n")
                               .arg(QLocale::system().toString(now.date(), QLocale::ShortFormat),
                                    now.time().toString(QStringLiteral("HH:mm:ss")), location, QString::number(number),
                                    description);
     const QByteArray bytes = entry.toUtf8();
+    const qint64 before = log.size();
     const bool ok = log.write(bytes) == bytes.size() && log.flush();
+    // A full disk: no entry cut in half, and no empty log.
+    if (!ok) log.resize(before);
     log.close();
+    if (!ok && before == 0) QFile::remove(FileIo::Resolve(path));
     return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "core/Globals.h"
 
+#include "core/CommLog.h"
 #include "core/ServiceGlobals.h"
 
 void ResetGlobals() {
@@ -15,6 +16,7 @@ void ResetGlobals() {
     CommPort = 1;
     Pro83Cable = 2;
     ComSetAccepted = false;
+    DialoutWarned = false;
     DecimalComma = false;
     IsXPorVista = false;
     MainWindowPos = COMSetWindowPos = ImpRRWindowPos = VerRRWindowPos = {};
@@ -32,6 +34,7 @@ void ResetGlobals() {
     WebWord.clear();
     ZipCode.clear();
     KeychainWarned = false;
+    WebWordUnread = false;
     RRUserName.clear();
     RRPassword.clear();
     RRZipCode.clear();
@@ -39,6 +42,9 @@ void ResetGlobals() {
     RawXml.clear();
     ErrProc.clear();
     SuppressErrors = false;
+    DebugFile.Close();
+    WaitDepth = 0;
+    WhenWaitsEnd.clear();
     IniSettings = Class_INI();
     IniProfiles = Class_INI();
     IniBanks = Class_INI();

@@ -5,10 +5,14 @@
 #include "core/IniFile.h"
 #include "core/Records.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 // Scanner memory and the current selection.
 inline std::array<ProfRec, MaxProfiles> ProfData;
@@ -27,6 +31,7 @@ inline std::array<QString, NumSrchs + 1> DefSrchs;
 inline int CommPort = 1;        // COM port number
 inline int Pro83Cable = 2;      // 2 two-wire, 3 three-wire
 inline bool ComSetAccepted = false;
+inline bool DialoutWarned = false;  // the user was told that ports were left out for want of rights
 
 // Start-up facts.
 inline bool DecimalComma = false;
@@ -58,6 +63,10 @@ inline QString WebName;
 inline QString WebWord;
 inline QString ZipCode;
 inline bool KeychainWarned = false;  // the user was told the keychain is missing
+// The keychain did not answer when WebWord was read: the password is unknown,
+// not empty, and the end of the run leaves the keychain as it was. Whoever
+// takes the user's own new password or "forget" clears it.
+inline bool WebWordUnread = false;
 
 // Web log-in of this run and the last exchanged XML.
 inline QString RRUserName;
@@ -69,6 +78,11 @@ inline QString RawXml;
 // The error reporter.
 inline QString ErrProc;
 inline bool SuppressErrors = false;
+
+// Waits running now (Wait::Depth) and what is to run once none does
+// (Wait::WhenIdle).
+inline int WaitDepth = 0;
+inline QList<std::pair<QPointer<QObject>, std::function<void()>>> WhenWaitsEnd;
 
 // The three INI-file objects.
 inline Class_INI IniSettings;

@@ -1,15 +1,8 @@
 #include "core/IniFile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -21,39 +14,41 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString decodeCp1252(QByteArrayView bytes) {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* d = out.data();
+void appendCp1252(QString& out, QByteArrayView bytes) {
     for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        *d++ = QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
+        out += QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
     }
-    return out;
 }
 
+// Every byte-order mark is a character of the text; only the file's first
+// one is dropped, by decodeText.
 bool decodeUtf8(QByteArrayView bytes, QString* out) {
-    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     *out = dec.decode(bytes);
     return !dec.hasError();
 }
 
+bool isLineEnd(char16_t c) { return c == u'\n' || c == u'\r'; }
+
 // A file's text: UTF-8 where the whole file is valid UTF-8, otherwise line
-// by line, taking Windows-1252 for the lines that are not.
+// by line, taking Windows-1252 for the lines that are not. Line ends stay
+// as they are.
 QString decodeText(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QString text;
     if (decodeUtf8(bytes, &text)) return text;
     text.clear();
     text.reserve(bytes.size());
-    qsizetype start = 0;
-    while (start <= bytes.size()) {
-        qsizetype nl = bytes.indexOf('\n', start);
-        if (nl < 0) nl = bytes.size();
-        const QByteArrayView line(bytes.constData() + start, nl - start);
-        QString l;
-        text += decodeUtf8(line, &l) ? l : decodeCp1252(line);
-        if (nl < bytes.size()) text += u'\n';
-        start = nl + 1;
+    QString line;
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = start;
+        while (end < bytes.size() && !isLineEnd(char16_t(bytes[end]))) ++end;
+        const QByteArrayView part(bytes.constData() + start, end - start);
+        if (decodeUtf8(part, &line)) text += line;
+        else appendCp1252(text, part);
+        if (end < bytes.size()) text += QChar(char16_t(bytes[end]));
+        start = end + 1;
     }
     return text;
 }
@@ -62,33 +57,161 @@ QString decodeText(QByteArray bytes) {
 // look at their files again.
 quint64 programWrites = 0;
 
-std::size_t hashName(QStringView name) {
-    std::size_t h = 1469598103934665603ull;
-    for (const QChar c : name) {
-        char16_t u = c.unicode();
-        if (u >= u'A' && u <= u'Z') u += 32;
-        else if (u >= 128) u = c.toCaseFolded().unicode();
-        h = (h ^ u) * 1099511628211ull;
+bool isAscii(QStringView s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
+// Names compare without case: ASCII, which nearly every name is, without
+// allocating; others by their case-folded forms, as they are hashed.
+std::uint32_t hashName(QStringView name) {
+    std::uint32_t h = 2166136261u;
+    auto mix = [&h](char16_t u) {
+        h = (h ^ (u & 0xFF)) * 16777619u;
+        h = (h ^ (u >> 8)) * 16777619u;
+    };
+    if (isAscii(name)) {
+        for (const QChar c : name) {
+            char16_t u = c.unicode();
+            if (u >= u'A' && u <= u'Z') u += 32;
+            mix(u);
+        }
+    } else {
+        for (const QChar c : name.toString().toCaseFolded()) mix(c.unicode());
     }
     return h;
 }
 
-// Names compare without case; ASCII, which every name of ours is, without
-// allocating.
 bool sameName(QStringView a, QStringView b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x == y) continue;
-        if (x >= 128 || y >= 128) return a.compare(b, Qt::CaseInsensitive) == 0;
-        if (x >= u'A' && x <= u'Z') x += 32;
-        if (y >= u'A' && y <= u'Z') y += 32;
-        if (x != y) return false;
+    if (isAscii(a) && isAscii(b)) {
+        if (a.size() != b.size()) return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            char16_t x = a[i].unicode(), y = b[i].unicode();
+            if (x >= u'A' && x <= u'Z') x += 32;
+            if (y >= u'A' && y <= u'Z') y += 32;
+            if (x != y) return false;
+        }
+        return true;
     }
-    return true;
+    return a.toString().toCaseFolded() == b.toString().toCaseFolded();
+}
+
+// A key's hash: its name's, in its section.
+std::uint32_t keyHash(int section, std::uint32_t nameHash) {
+    std::uint32_t h = nameHash ^ (std::uint32_t(section) * 0x9E3779B1u);
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    return h;
 }
 
 }  // namespace
+
+// ---- the tables
+
+namespace {
+
+template <typename Table, typename Match>
+qint32 probe(const Table& table, std::uint32_t hash, Match match) {
+    if (table.empty()) return -1;
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const auto& slot = table[i];
+        if (slot.item < 0) return -1;
+        if (slot.hash == hash && match(slot.item)) return slot.item;
+    }
+}
+
+template <typename Table>
+void place(Table& table, std::uint32_t hash, qint32 item) {
+    const std::size_t mask = table.size() - 1;
+    std::size_t i = hash & mask;
+    while (table[i].item >= 0) i = (i + 1) & mask;
+    table[i].hash = hash;
+    table[i].item = item;
+}
+
+// Makes room for one more entry: at most three quarters full. A first
+// table is made big enough for `expected` entries at once.
+template <typename Table>
+void grow(Table& table, qsizetype count, qsizetype expected = 0) {
+    if (std::size_t(count + 1) * 4 <= table.size() * 3) return;
+    std::size_t size = std::max<std::size_t>(16, table.size() * 2);
+    if (table.empty())
+        while (size * 3 < std::size_t(expected) * 4) size *= 2;
+    Table bigger(size);
+    for (const auto& slot : table)
+        if (slot.item >= 0) place(bigger, slot.hash, slot.item);
+    table.swap(bigger);
+}
+
+template <typename Table>
+void insert(Table& table, qsizetype count, std::uint32_t hash, qint32 item) {
+    grow(table, count);
+    place(table, hash, item);
+}
+
+// Adds an entry unless one that `match`es is there: one walk for both.
+template <typename Table, typename Match>
+bool insertFirst(Table& table, qsizetype count, qsizetype expected, std::uint32_t hash, qint32 item, Match match) {
+    grow(table, count, expected);
+    const std::size_t mask = table.size() - 1;
+    std::size_t i = hash & mask;
+    for (; table[i].item >= 0; i = (i + 1) & mask)
+        if (table[i].hash == hash && match(table[i].item)) return false;
+    table[i].hash = hash;
+    table[i].item = item;
+    return true;
+}
+
+struct Parsed {
+    int kind = 0;  // Class_INI's Kind
+    QStringView name;
+    qsizetype valueStart = 0;
+};
+
+Parsed parseLine(QStringView all) {
+    Parsed p;
+    const QStringView t = all.trimmed();
+    if (t.startsWith(QChar(u'['))) {
+        qsizetype close = t.indexOf(QChar(u']'));
+        if (close < 0) close = t.size();
+        p.kind = 1;
+        p.name = t.mid(1, close - 1).trimmed();
+    } else if (!t.startsWith(QChar(u';'))) {
+        const qsizetype eq = all.indexOf(QChar(u'='));
+        if (eq >= 0) {
+            p.kind = 2;
+            p.name = all.left(eq).trimmed();
+            p.valueStart = eq + 1;
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+QStringView Class_INI::text(const Line& l) const {
+    return l.owned ? QStringView(m_own[l.start]) : QStringView(m_text).mid(l.start, l.length);
+}
+
+QStringView Class_INI::name(const Line& l) const { return parseLine(text(l)).name; }
+
+QStringView Class_INI::value(const Line& l) const {
+    const QStringView all = text(l);
+    QStringView v = all.mid(parseLine(all).valueStart).trimmed();
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front()) v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+Class_INI::Line Class_INI::ownLine(QString lineText) {
+    Line l;
+    l.kind = Kind(parseLine(lineText).kind);
+    l.length = qint32(lineText.size());
+    l.start = m_own.size();
+    l.owned = true;
+    m_own.append(std::move(lineText));
+    return l;
+}
 
 void Class_INI::setFile_Name(const QString& path) {
     m_recheck = true;
@@ -99,100 +222,11 @@ void Class_INI::setFile_Name(const QString& path) {
     m_file = path;
     m_loaded = false;
     m_lines.clear();
-    m_sections.clear();
+    m_own.clear();
+    m_sectionSlots.clear();
+    m_keySlots.clear();
+    m_sectionLines.clear();
     m_dirty = false;
-}
-
-namespace {
-
-Class_INI::Stamp stampOf(const struct stat& st) {
-    Class_INI::Stamp s;
-    if (!S_ISREG(st.st_mode)) return s;
-    s.exists = true;
-    s.device = st.st_dev;
-    s.inode = st.st_ino;
-    s.size = st.st_size;
-    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    return s;
-}
-
-}  // namespace
-
-// The whole file with the stamp of what was read; false when it cannot be
-// read or is no ordinary file.
-static bool readWhole(const QString& path, QByteArray* bytes, Class_INI::Stamp* stamp) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) {
-        *stamp = stampOf(st);
-        bytes->resize(qsizetype(st.st_size));
-        qsizetype done = 0;
-        while (done < bytes->size()) {
-            const ssize_t n = ::read(fd, bytes->data() + done, size_t(bytes->size() - done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) ok = false;
-            if (n <= 0) break;
-            done += n;
-        }
-        bytes->resize(done);
-        // A file that grew meanwhile: the rest too.
-        char more[4096];
-        for (ssize_t n; ok && done == qsizetype(st.st_size) && (n = ::read(fd, more, sizeof more)) != 0;) {
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                ok = false;
-                break;
-            }
-            bytes->append(more, n);
-        }
-    }
-    ::close(fd);
-    return ok;
-}
-
-Class_INI::Stamp Class_INI::currentStamp() const {
-    struct stat st {};
-    if (::stat(QFile::encodeName(m_file).constData(), &st) != 0) return {};
-    return stampOf(st);
-}
-
-void Class_INI::parse(Line& l, QStringView all) {
-    const QStringView t = all.trimmed();
-    auto place = [&](QStringView name) {
-        name = name.trimmed();
-        l.nameStart = name.data() - all.data();
-        l.nameLength = name.size();
-        l.nameHash = hashName(name);
-    };
-    if (t.startsWith(QChar(u'['))) {
-        qsizetype close = t.indexOf(QChar(u']'));
-        if (close < 0) close = t.size();
-        l.kind = Line::Section;
-        place(t.mid(1, close - 1));
-    } else if (!t.startsWith(QChar(u';'))) {
-        const qsizetype eq = all.indexOf(QChar(u'='));
-        if (eq >= 0) {
-            l.kind = Line::Key;
-            place(all.left(eq));
-            l.valueStart = eq + 1;
-        }
-    }
-}
-
-Class_INI::Line Class_INI::ownLine(QString text) {
-    Line l;
-    l.own = std::move(text);
-    l.owned = true;
-    parse(l, l.own);
-    return l;
-}
-
-QStringView Class_INI::value(const Line& l) const {
-    QStringView v = text(l).mid(l.valueStart).trimmed();
-    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front()) v = v.mid(1, v.size() - 2);
-    return v;
 }
 
 void Class_INI::load() {
@@ -201,86 +235,118 @@ void Class_INI::load() {
     if (m_loaded && !m_recheck && m_seenWrites == programWrites) return;
     m_recheck = false;
     m_seenWrites = programWrites;
-    if (m_loaded && currentStamp() == m_stamp) return;
+    const QString path = FileIo::Resolve(m_file);
+    if (m_loaded && !m_unreadable && path == m_path && FileIo::StampOf(path) == m_stamp) return;
 
+    m_path = path;
     m_lines.clear();
-    m_sections.clear();
+    m_own.clear();
     m_text.clear();
     m_stamp = {};
     m_loaded = true;
+    m_unreadable = false;
+    m_readError = {};
     QByteArray bytes;
-    if (!readWhole(m_file, &bytes, &m_stamp)) {  // missing or unreadable reads as empty
+    switch (FileIo::Read(m_path, MaxFileBytes, &bytes, &m_stamp, &m_readError)) {
+    case FileIo::ReadStatus::Ok: break;
+    case FileIo::ReadStatus::Missing: break;  // reads as empty; a write creates it
+    default:
+        // Reads as empty, and is never written through.
+        m_unreadable = true;
         m_stamp = {};
-        return;
+        break;
     }
     m_text = decodeText(std::move(bytes));
-    const qsizetype size = m_text.size();
+
+    // CR LF, LF and CR alone each end a line.
     const QChar* chars = m_text.constData();
-    m_lines.reserve(size / 24 + 4);  // lines of bank files run about 40 characters
+    const qsizetype size = m_text.size();
+    qsizetype count = 0, equals = 0, brackets = 0;  // the last two bound the keys and sections
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c == u'\n' || (c == u'\r' && (i + 1 == size || chars[i + 1] != u'\n'))) ++count;
+        else if (c == u'=') ++equals;
+        else if (c == u'[') ++brackets;
+    }
+    if (size > 0 && !isLineEnd(chars[size - 1].unicode())) ++count;
+    m_lines.reserve(count);
     for (qsizetype start = 0; start < size;) {
         qsizetype end = start;
-        while (end < size && chars[end] != u'\n') ++end;
+        while (end < size && !isLineEnd(chars[end].unicode())) ++end;
         Line l;
         l.start = start;
-        l.length = (end > start && chars[end - 1] == u'\r') ? end - start - 1 : end - start;
-        parse(l, text(l));
+        l.length = qint32(end - start);
         m_lines.append(l);
-        start = end + 1;
+        start = end + (end + 1 < size && chars[end] == u'\r' && chars[end + 1] == u'\n' ? 2 : 1);
     }
-    buildIndex();
+    buildIndex(qMin(equals, count), qMin(brackets, count));
 }
 
-void Class_INI::buildIndex() {
-    m_sections.clear();
-    m_lastSection = -1;
-    m_hint = -1;
-    SectionIndex* current = nullptr;
-    for (int i = 0; i < m_lines.size(); ++i) {
-        const Line& l = m_lines[i];
-        if (l.kind == Line::Section) {
+void Class_INI::buildIndex(qsizetype keysAtMost, qsizetype sectionsAtMost) {
+    m_sectionSlots.clear();
+    m_keySlots.clear();
+    m_sectionLines.clear();
+    m_keyCount = 0;
+    int current = -1;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        Line& l = m_lines[i];
+        const Parsed p = parseLine(text(l));
+        l.kind = Kind(p.kind);
+        if (l.kind == Section) {
             // A repeated section name: the first one is the section.
-            current = findSection(name(l)) ? nullptr : &m_sections.emplace_back(SectionIndex{i, {}});
-        } else if (l.kind == Line::Key && current) {
-            bool repeated = false;
-            for (int k : std::as_const(current->keys))
-                repeated = repeated || (m_lines[k].nameHash == l.nameHash && sameName(name(m_lines[k]), name(l)));
-            if (!repeated) current->keys.append(i);
+            const int ordinal = int(m_sectionLines.size());
+            current = insertFirst(m_sectionSlots, ordinal, sectionsAtMost, hashName(p.name), ordinal, [&](qint32 other) {
+                          return sameName(name(m_lines[m_sectionLines[other]]), p.name);
+                      })
+                          ? ordinal
+                          : -1;
+            if (current >= 0) m_sectionLines.append(qint32(i));
+        } else if (l.kind == Key && current >= 0) {
+            // A repeated key: the first one is the key.
+            const bool added = insertFirst(m_keySlots, m_keyCount, keysAtMost, keyHash(current, hashName(p.name)), qint32(i),
+                                           [&](qint32 other) {
+                                               return sameName(name(m_lines[other]), p.name) &&
+                                                      sectionOfLine(other) == current;
+                                           });
+            if (added) ++m_keyCount;
         }
     }
 }
 
-Class_INI::SectionIndex* Class_INI::findSection(QStringView section) {
-    // Reads mostly stay in one section.
-    if (m_lastSection >= 0 && m_lastSection < m_sections.size() &&
-        sameName(name(m_lines[m_sections[m_lastSection].line]), section))
-        return &m_sections[m_lastSection];
-    for (int i = 0; i < m_sections.size(); ++i) {
-        if (sameName(name(m_lines[m_sections[i].line]), section)) {
-            m_lastSection = i;
-            return &m_sections[i];
-        }
-    }
-    return nullptr;
+int Class_INI::findSection(QStringView section) const {
+    return probe(m_sectionSlots, hashName(section),
+                 [&](qint32 ordinal) { return sameName(name(m_lines[m_sectionLines[ordinal]]), section); });
 }
 
-int Class_INI::findKey(const SectionIndex& section, QStringView key) {
-    const int n = int(section.keys.size());
-    const std::size_t hash = hashName(key);
-    for (int step = 0; step < n; ++step) {
-        const int k = (m_hint + 1 + step) % n;
-        const Line& l = m_lines[section.keys[k]];
-        if (l.nameHash == hash && sameName(name(l), key)) {
-            m_hint = k;
-            return section.keys[k];
-        }
-    }
-    return -1;
+int Class_INI::sectionOfLine(int line) const {
+    // The section whose header comes last before the line.
+    const auto after = std::upper_bound(m_sectionLines.begin(), m_sectionLines.end(), line);
+    return int(after - m_sectionLines.begin()) - 1;
+}
+
+int Class_INI::findKey(int section, QStringView key) const {
+    return probe(m_keySlots, keyHash(section, hashName(key)), [&](qint32 line) {
+        return sameName(name(m_lines[line]), key) && sectionOfLine(line) == section;
+    });
+}
+
+void Class_INI::addKey(int section, int line) {
+    insert(m_keySlots, m_keyCount, keyHash(section, hashName(name(m_lines[line]))), line);
+    ++m_keyCount;
+}
+
+void Class_INI::insertLine(int at, Line line) {
+    m_lines.insert(at, line);
+    for (Slot& slot : m_keySlots)
+        if (slot.item >= at) ++slot.item;
+    for (qint32& header : m_sectionLines)
+        if (header >= at) ++header;
 }
 
 QStringView Class_INI::ReadKeyView(const QString& section, const QString& key) {
     load();
-    const SectionIndex* sec = findSection(section);
-    const int at = sec ? findKey(*sec, key) : -1;
+    const int sec = findSection(section);
+    const int at = sec >= 0 ? findKey(sec, key) : -1;
     return at < 0 ? QStringView() : value(m_lines[at]);
 }
 
@@ -299,28 +365,32 @@ QString Class_INI::EncodeValue(const QString& value) {
 
 bool Class_INI::WriteKey(const QString& section, const QString& key, const QString& value) {
     load();
-    Line line = ownLine(key + u'=' + EncodeValue(value));
-    SectionIndex* sec = findSection(section);
-    if (!sec) {
-        m_sections.append(SectionIndex{int(m_lines.size()), {int(m_lines.size()) + 1}});
+    QString lineText = key + u'=' + EncodeValue(value);
+    const int sec = findSection(section);
+    if (sec < 0) {
+        const int at = int(m_lines.size());
+        const int ordinal = int(m_sectionLines.size());
         m_lines.append(ownLine(u'[' + section + u']'));
-        m_lines.append(std::move(line));
-    } else if (const int at = findKey(*sec, key); at >= 0) {
-        m_lines[at] = std::move(line);
+        insert(m_sectionSlots, m_sectionLines.size(), hashName(section), ordinal);
+        m_sectionLines.append(at);
+        m_lines.append(ownLine(std::move(lineText)));
+        addKey(ordinal, at + 1);
+    } else if (const int at = findKey(sec, key); at >= 0) {
+        Line& l = m_lines[at];
+        if (l.owned) {
+            l.length = qint32(lineText.size());
+            m_own[l.start] = std::move(lineText);
+        } else {
+            l = ownLine(std::move(lineText));
+        }
     } else {
         // After the section's last non-blank line, so that blank lines
         // before the next section stay where they are.
-        int insertAt = sec->line + 1;
-        for (int i = sec->line + 1; i < m_lines.size() && m_lines[i].kind != Line::Section; ++i)
+        int insertAt = m_sectionLines[sec] + 1;
+        for (int i = insertAt; i < m_lines.size() && m_lines[i].kind != Section; ++i)
             if (!text(m_lines[i]).trimmed().isEmpty()) insertAt = i + 1;
-        for (SectionIndex& s : m_sections) {
-            if (s.line >= insertAt) ++s.line;
-            for (int& k : s.keys)
-                if (k >= insertAt) ++k;
-        }
-        m_lines.insert(insertAt, std::move(line));
-        sec->keys.append(insertAt);
-        m_hint = int(sec->keys.size()) - 1;
+        insertLine(insertAt, ownLine(std::move(lineText)));
+        addKey(sec, insertAt);
     }
     m_dirty = true;
     if (m_updateDepth > 0) return true;
@@ -348,41 +418,26 @@ bool Class_INI::EndUpdate() {
 bool Class_INI::save() {
     m_dirty = false;
     m_lastError = {};
-    auto fail = [this](std::int32_t number, const QString& why) {
-        m_lastError = {number, why};
+    auto fail = [this](const ErrInfo& err) {
+        m_lastError = err;
         m_loaded = false;  // memory no longer matches the file; read it again
         return false;
     };
-
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(m_file);
-    if (::stat(native.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return fail(ErrNo::PathFileAccess, QStringLiteral("Path/File access error: %1 is a folder").arg(m_file));
-        // The owner's write bit is the read-only attribute, for root too.
-        if (!(st.st_mode & S_IWUSR))
-            return fail(ErrNo::PermissionDenied, QStringLiteral("Permission denied: %1 is read-only").arg(m_file));
-    }
+    // What could not be read must not be replaced by what was written to it.
+    if (m_unreadable) return fail(m_readError);
 
     QString all;
-    all.reserve(m_text.size() + 64 * m_lines.size());
+    all.reserve(m_text.size() + 64 * m_own.size() + 2 * m_lines.size());
     for (const Line& l : std::as_const(m_lines)) {
         all += text(l);
         all += QLatin1String("\r\n");
     }
-    const QByteArray bytes = all.toUtf8();
-    QSaveFile out(m_file);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(ErrNo::PathFileAccess, QStringLiteral("Path/File access error: %1: %2").arg(m_file, out.errorString()));
-    if (out.write(bytes) != bytes.size() || !out.commit()) {
-        const QString why = out.errorString();
-        out.cancelWriting();
-        return fail(why.contains(QLatin1String("space"), Qt::CaseInsensitive) ? ErrNo::DiskFull : ErrNo::PathFileAccess,
-                    QStringLiteral("Path/File access error: %1: %2").arg(m_file, why));
-    }
+    ErrInfo err;
+    if (!FileIo::Replace(m_file, all.toUtf8(), err)) return fail(err);
     ++programWrites;
     m_seenWrites = programWrites;
-    m_stamp = currentStamp();
+    m_path = FileIo::Resolve(m_file);
+    m_stamp = FileIo::StampOf(m_path);
     m_loaded = true;
     return true;
 }

@@ -4,21 +4,29 @@
 // case, values are trimmed and lose one pair of enclosing quotes, a write
 // replaces a key in place, appends new keys and sections and keeps every
 // other line. Files are read as UTF-8 (Windows-1252 for lines that are not
-// valid UTF-8) and written as UTF-8 with CR LF, replaced atomically.
+// valid UTF-8; CR LF, LF and CR alone end a line) and written as UTF-8 with
+// CR LF, replaced atomically. Only regular files are read or replaced.
 //
 // The parsed lines are kept while the file's size and modification time are
 // unchanged; they are compared when the file name is set and after any write
-// of the program's own. Between BeginUpdate() and EndUpdate() writes are collected and
-// the file is replaced once.
+// of the program's own. Sections and keys are found by hash, so reading
+// stays linear in the file's size. Between BeginUpdate() and EndUpdate()
+// writes are collected and the file is replaced once.
 
 #include "core/ErrorReport.h"
+#include "core/FileIo.h"
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class Class_INI {
 public:
+    // Larger files are not ours: they read as missing and are never replaced.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+
     QString File_Name() const { return m_file; }
     void setFile_Name(const QString& path);
 
@@ -43,61 +51,56 @@ public:
     // The text a value is written as, so that reading gives the value back.
     static QString EncodeValue(const QString& value);
 
-    // What tells one version of a file from the next.
-    struct Stamp {
-        bool exists = false;
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = -1;
-        qint64 mtimeNs = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-
 private:
-    // One line of the file, parsed once: a stretch of the file's text, or a
-    // text of its own once written.
+    enum Kind : quint8 { Other, Section, Key };
+
+    // One line of the file: a stretch of the file's text, or a text of its
+    // own once written. Names and values are found in it when asked for.
     struct Line {
-        enum Kind { Other, Section, Key };
-        qsizetype start = 0;  // in m_text, unless owned
-        qsizetype length = 0;
-        QString own;
-        bool owned = false;
+        qsizetype start = 0;  // in m_text, or the index in m_own
+        qint32 length = 0;
         Kind kind = Other;
-        qsizetype nameStart = 0;   // section or key name, trimmed, within the line
-        qsizetype nameLength = 0;
-        qsizetype valueStart = 0;  // where a key's value starts, within the line
-        std::size_t nameHash = 0;  // of the name without case
+        bool owned = false;
     };
 
-    // The first section of each name, with the first key of each name in it.
-    struct SectionIndex {
-        int line = 0;
-        QList<int> keys;
+    // Open addressing by hash. A section's slot holds its ordinal, a key's
+    // slot its line.
+    struct Slot {
+        quint32 hash = 0;
+        qint32 item = -1;  // -1: free
     };
+    using Table = std::vector<Slot>;
 
-    QStringView text(const Line& l) const { return l.owned ? QStringView(l.own) : QStringView(m_text).mid(l.start, l.length); }
-    QStringView name(const Line& l) const { return text(l).mid(l.nameStart, l.nameLength); }
+    QStringView text(const Line& l) const;
+    QStringView name(const Line& l) const;
     QStringView value(const Line& l) const;
-    static void parse(Line& l, QStringView text);
-    static Line ownLine(QString text);
+    Line ownLine(QString text);
 
     void load();
     bool save();
-    Stamp currentStamp() const;
-    void buildIndex();
-    SectionIndex* findSection(QStringView section);
-    int findKey(const SectionIndex& section, QStringView key);
+    // The tables are made at once for the number of entries given.
+    void buildIndex(qsizetype keysAtMost, qsizetype sectionsAtMost);
+    int findSection(QStringView section) const;  // ordinal, -1 when missing
+    int findKey(int section, QStringView key) const;  // line, -1 when missing
+    int sectionOfLine(int line) const;
+    void addKey(int section, int line);
+    void insertLine(int at, Line line);
 
     QString m_file;
-    QString m_text;  // the file as read; unchanged lines point into it
+    QString m_path;   // the file actually used (m_file, or its name in other case)
+    QString m_text;   // the file as read; unchanged lines point into it
     QList<Line> m_lines;
+    QStringList m_own;  // the texts of written lines
+    Table m_sectionSlots;
+    Table m_keySlots;
+    qsizetype m_keyCount = 0;
+    QList<qint32> m_sectionLines;  // ordinal -> line of the section's first header
     bool m_loaded = false;  // m_lines matches the file of m_stamp
-    Stamp m_stamp;
-    QList<SectionIndex> m_sections;
+    FileIo::Stamp m_stamp;
+    bool m_unreadable = false;  // something is there that must not be replaced
+    ErrInfo m_readError;
     bool m_recheck = true;        // look at the file's stamp at the next access
     quint64 m_seenWrites = 0;     // the program's file writes when the stamp was last checked
-    int m_lastSection = -1;       // the section of the last read
-    int m_hint = -1;  // position in its section of the last key found; reads mostly go in file order
     int m_updateDepth = 0;
     bool m_dirty = false;
     bool m_updateFailed = false;  // part of the update could not be written

@@ -1,7 +1,6 @@
 #include "core/SecretStore.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include "core/Wait.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -17,19 +16,10 @@ const QString kService = QStringLiteral("Quorvane/Bandwright");
 template <typename Job, typename Done>
 SecretStore::Status runJob(Job* job, int timeoutMs, Done done) {
     job->setAutoDelete(false);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(timeoutMs);
+    Wait::Loop wait(Wait::Input::Excluded);
+    wait.wakeOn(job, &QKeychain::Job::finished);
     job->start();
-    if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!finished) {
+    if (!wait.run(std::chrono::milliseconds(timeoutMs))) {
         job->setAutoDelete(true);
         return SecretStore::Status::Unavailable;
     }

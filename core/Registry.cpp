@@ -35,6 +35,38 @@ void keychainUnavailable() {
 
 namespace Registry {
 
+namespace {
+
+// The remembered secret; `unavailable` when the keychain holds one of ours
+// and did not answer.
+QString readProtected(const QString& valueName, const QString& subKey, bool& unavailable) {
+    const QString key = keyName(valueName, subKey);
+    QSettings s = store();
+    // A clear-text value left by an older installation: moved to the
+    // keychain, and out of the file once the keychain holds it.
+    if (s.contains(key)) {
+        const QString clear = s.value(key).toString();
+        if (clear.isEmpty()) s.remove(key);
+        else Save_Setting(ProtectedValue, clear, valueName, subKey);
+        return clear;
+    }
+    const QString mark = keyName(kStoredMark, subKey);
+    if (!s.value(mark).toBool()) return {};
+    QString secret;
+    switch (Platform::secrets().Read(key, &secret)) {
+    case SecretStore::Status::Ok: return secret;
+    case SecretStore::Status::NotFound:
+        s.remove(mark);
+        return {};
+    case SecretStore::Status::Unavailable: break;
+    }
+    unavailable = true;
+    keychainUnavailable();
+    return {};
+}
+
+}  // namespace
+
 void InitRegistry() {}
 
 QString SettingsFile() { return store().fileName(); }
@@ -46,45 +78,26 @@ void Save_Setting(int valueType, const QString& value, const QString& valueName,
         s.setValue(key, value);
         return;
     }
-    const bool stored = s.value(keyName(kStoredMark, subKey)).toBool();
+    const QString mark = keyName(kStoredMark, subKey);
     if (value.isEmpty()) {
-        if (stored) Platform::secrets().Remove(key);
-        s.remove(keyName(kStoredMark, subKey));
+        if (s.value(mark).toBool()) Platform::secrets().Remove(key);
+        s.remove(mark);
+        s.remove(key);
         return;
     }
     if (Platform::secrets().Write(key, value) == SecretStore::Status::Ok) {
-        s.setValue(keyName(kStoredMark, subKey), true);
+        s.setValue(mark, true);
+        s.remove(key);  // a clear-text value of an older installation
     } else {
-        s.remove(keyName(kStoredMark, subKey));
+        // The keychain still holds what it held; the mark says so as before.
         keychainUnavailable();
     }
 }
 
 QString Get_Setting(int valueType, const QString& valueName, const QString& subKey) {
-    const QString key = keyName(valueName, subKey);
-    QSettings s = store();
-    if (valueType != ProtectedValue) return s.value(key).toString();
-
-    // A clear-text value left by an older installation: taken once, then
-    // moved out of the file.
-    if (s.contains(key)) {
-        const QString clear = s.value(key).toString();
-        s.remove(key);
-        s.sync();
-        if (!clear.isEmpty()) Save_Setting(ProtectedValue, clear, valueName, subKey);
-        return clear;
-    }
-    if (!s.value(keyName(kStoredMark, subKey)).toBool()) return {};
-    QString secret;
-    switch (Platform::secrets().Read(key, &secret)) {
-    case SecretStore::Status::Ok: return secret;
-    case SecretStore::Status::NotFound:
-        s.remove(keyName(kStoredMark, subKey));
-        return {};
-    case SecretStore::Status::Unavailable: break;
-    }
-    keychainUnavailable();
-    return {};
+    bool unavailable = false;
+    return valueType == ProtectedValue ? readProtected(valueName, subKey, unavailable)
+                                       : store().value(keyName(valueName, subKey)).toString();
 }
 
 }  // namespace Registry
@@ -95,14 +108,16 @@ void LoadRegValues() {
     WebUrl = ServiceAddress::Secure(Registry::Get_Setting(Registry::TextValue, QStringLiteral("WebUrl")));
     if (WebUrl.isEmpty()) WebUrl = DBaseUrl;
     WebName = Registry::Get_Setting(Registry::TextValue, QStringLiteral("WebName"));
-    WebWord = Registry::Get_Setting(Registry::ProtectedValue, kWebWord);
+    WebWordUnread = false;
+    WebWord = Registry::readProtected(kWebWord, {}, WebWordUnread);
     ZipCode = Registry::Get_Setting(Registry::TextValue, QStringLiteral("ZipCode"));
 }
 
 void SaveRegValues() {
     Registry::Save_Setting(Registry::TextValue, WebUrl, QStringLiteral("WebUrl"));
     Registry::Save_Setting(Registry::TextValue, WebName, QStringLiteral("WebName"));
-    Registry::Save_Setting(Registry::ProtectedValue, WebWord, kWebWord);
+    // A password that could not be read is not known to be empty.
+    if (!(WebWordUnread && WebWord.isEmpty())) Registry::Save_Setting(Registry::ProtectedValue, WebWord, kWebWord);
     Registry::Save_Setting(Registry::TextValue, ZipCode, QStringLiteral("ZipCode"));
 }
 

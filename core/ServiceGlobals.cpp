@@ -49,4 +49,7 @@ void ResetServiceGlobals() {
     SitesHaveBandplan = false;
     RRFccCallsign = {};
     clearTable(RRProxCallsigns, RRProxCallsignsCnt);
+    LastDownload.clear();
+    HttpBusy = false;
+    HttpDeadlineMs = DefaultHttpDeadlineMs;
 }

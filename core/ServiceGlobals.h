@@ -4,6 +4,7 @@
 #include "core/ServiceRecords.h"
 #include "core/TrunkRecords.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -80,6 +81,14 @@ inline bool SitesHaveBandplan = false;  // some site of the last answer had a ba
 inline TypFccCallsign RRFccCallsign;
 inline QList<TypFccProx> RRProxCallsigns;
 inline std::int16_t RRProxCallsignsCnt = 0;
+// The bytes of the last successful plain download, as the server sent them
+// (what the description cache stores).
+inline QByteArray LastDownload;
+
+// The HTTP exchange: one at a time, each under a deadline of its own.
+inline constexpr int DefaultHttpDeadlineMs = 60000;
+inline bool HttpBusy = false;
+inline int HttpDeadlineMs = DefaultHttpDeadlineMs;
 
 // Puts the web-service state back to its state before start-up.
 void ResetServiceGlobals();

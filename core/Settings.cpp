@@ -5,6 +5,7 @@
 #include "core/Conversions.h"
 #include "core/DesignSizes.h"
 #include "core/ErrorReport.h"
+#include "core/FileIo.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 
@@ -201,16 +202,23 @@ bool Save_Settings(int p, const QString& path) {
     IniSettings.BeginUpdate();
     if (p == 0) writeProgramSettings();
 
+    // A key names a new file only once that file is written; what was not
+    // recorded stays marked for the next save.
     SrchName = prof.SrchName;
-    IniSettings.WriteKey(kSettings, QStringLiteral("SrchName"), prof.SrchName);
     bool ok = Save_SearchInfo(p, SearchPath(prof.SrchName));
+    if (ok) IniSettings.WriteKey(kSettings, QStringLiteral("SrchName"), prof.SrchName);
 
+    QList<int> recorded;  // banks whose keys wait for the settings file
     for (int n = 1; n <= NumBanks; ++n) {
         BankRec& bank = prof.Banks[n];
         const QString key = bankKey(n);
         if (bank.Changed) {
-            IniSettings.WriteKey(kScanBanks, key, bank.BankName);
-            ok = Save_BankInfo(p, n, BankPath(bank.BankName)) && ok;
+            if (Save_BankInfo(p, n, BankPath(bank.BankName))) {
+                IniSettings.WriteKey(kScanBanks, key, bank.BankName);
+                recorded.append(n);
+            } else {
+                ok = false;  // still changed; the key keeps naming the file that holds it
+            }
         } else if (IniSettings.ReadKey(kScanBanks, key).isEmpty()) {
             // A file that lacks the key would lose the bank's name.
             IniSettings.WriteKey(kScanBanks, key, bank.BankName);
@@ -218,6 +226,7 @@ bool Save_Settings(int p, const QString& path) {
     }
     if (!IniSettings.EndUpdate()) {
         Report_Error(where, 4, IniSettings.LastError());
+        for (int n : recorded) prof.Banks[n].Changed = true;
         ok = false;
     }
     if (ok) prof.Changed = false;
@@ -231,11 +240,12 @@ bool Save_Profiles() {
     QList<int> named;
     for (int p = 0; p < NumProfiles; ++p) {
         if (!ProfData[p].Changed) continue;
-        if (p >= 1) {
+        ok = Save_Settings(p, SettingsPath(p)) && ok;
+        // The list names a profile only once its settings file is there.
+        if (p >= 1 && FileIo::StampOf(SettingsPath(p)).exists) {
             IniProfiles.WriteKey(kProfiles, profileKey(p), ProfData[p].ProfileName);
             named.append(p);
         }
-        ok = Save_Settings(p, SettingsPath(p)) && ok;
     }
     if (!IniProfiles.EndUpdate()) {
         Report_Error(QStringLiteral("ModMain -> Save_Profiles"), 2, IniProfiles.LastError());

@@ -3,16 +3,16 @@
 #include "core/AppInfo.h"
 #include "core/Conversions.h"
 #include "core/ErrorReport.h"
+#include "core/FileIo.h"
 #include "core/Globals.h"
 #include "core/Platform.h"
+#include "core/Wait.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QSysInfo>
-#include <QTimer>
 #include <QUrl>
 
 #include <cmath>
@@ -52,27 +52,18 @@ void Delay(double seconds) {
     Delay(std::chrono::milliseconds(std::llround(seconds * 1000.0)));
 }
 
-void Delay(std::chrono::milliseconds wait) {
-    if (wait.count() <= 0) return;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(wait);
-    loop.exec();
-}
+void Delay(std::chrono::milliseconds wait) { Wait::For(wait, Wait::Input::Allowed); }
 
 bool File_Exists(const QString& path, bool isFolder) {
     if (path.isEmpty() || path.contains(QLatin1String("./"))) return false;
-    const QFileInfo fi(path);
+    const QFileInfo fi(FileIo::Resolve(path));
     if (isFolder) return fi.exists();
     return fi.isFile() && !fi.isHidden();
 }
 
 std::int32_t File_Size(const QString& path) {
     if (!File_Exists(path)) return 0;
-    const qint64 size = QFileInfo(path).size();
+    const qint64 size = QFileInfo(FileIo::Resolve(path)).size();
     return size > INT32_MAX ? INT32_MAX : std::int32_t(size);
 }
 

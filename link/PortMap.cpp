@@ -34,6 +34,12 @@ QStringList PortMap::Ordered(QStringList devices) {
     return devices;
 }
 
+QString PortMap::SystemLocation(const QString& name) {
+    if (name.isEmpty() || name.startsWith(u'/') || name.startsWith(QLatin1String("./")) || name.startsWith(QLatin1String("../")))
+        return name;
+    return QStringLiteral("/dev/") + name;
+}
+
 QStringList PortMap::ListedDevices() {
     if (!m_listedAge.isValid() || m_listedAge.elapsed() > ListValidMs) {
         QStringList devices;
@@ -49,7 +55,7 @@ QString PortMap::Device(int n) {
     Class_INI ini;
     ini.setFile_Name(AppInfo::DataFile(QStringLiteral("Ports.ini")));
     const QString named = ini.ReadKey(QStringLiteral("Ports"), QStringLiteral("COM") + QString::number(n));
-    if (!named.isEmpty()) return named;
+    if (!named.isEmpty()) return SystemLocation(named);
     const QStringList listed = ListedDevices();
     return n <= listed.size() ? listed.at(n - 1) : QString();
 }

@@ -1,17 +1,16 @@
 #include "link/Pro83Comm.h"
 
-#include "link/CommLog.h"
+#include "core/CommLog.h"
 
 #include "core/Globals.h"
 #include "core/Utilities.h"
+#include "core/Wait.h"
 #include "core/Platform.h"
 #include "core/Records.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QTimer>
 
 #include <exception>
 #include <new>
@@ -99,15 +98,18 @@ ErrInfo Pro83Comm::OpenFailure(const QString& device) const {
     return {8002, m_port.errorString()};
 }
 
-bool Pro83Comm::COMAvailable(int n) {
+Pro83Comm::PortState Pro83Comm::ProbePort(int n) {
     const QString device = m_portMap.Device(n);
-    if (device.isEmpty()) return false;
-    if (m_port.isOpen() && m_openDevice == device) return false;  // our own upload holds it
+    if (device.isEmpty() || !QFileInfo::exists(device)) return PortState::Missing;
+    if (m_port.isOpen() && m_openDevice == device) return PortState::InUse;  // our own upload holds it
     QSerialPort probe;
     probe.setPortName(device);
-    if (!probe.open(QIODevice::ReadWrite)) return false;
-    probe.close();
-    return true;
+    if (probe.open(QIODevice::ReadWrite)) {
+        probe.close();
+        return PortState::Free;
+    }
+    if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0 && errno == EACCES) return PortState::NoRights;
+    return PortState::InUse;
 }
 
 bool Pro83Comm::GetPortInfo(const QString& device) {
@@ -214,10 +216,12 @@ void Pro83Comm::Delay(LinkTimings::ms wait) { ModMain::Delay(wait); }
 void Pro83Comm::Log(quint8 list, const QByteArray& line) {
     if (DebugFile.IsOpen()) {
         ErrInfo err;
-        if (!DebugFile.WriteLine(line, err))
+        if (!DebugFile.WriteLine(line, err)) {
             Platform::MsgBox(QStringLiteral("Comm log: %1 - %2").arg(err.Number).arg(err.Description) + Crlf() +
                                  DebugFile.Path() + Crlf() + QStringLiteral("Logging has stopped."),
                              MsgButtons::Ok, MsgIcon::Exclamation);
+            emit CommLogStopped();
+        }
     }
     if (m_inDebug) emit DebugInfo(list, QString::fromLatin1(line));
 }
@@ -227,23 +231,20 @@ void Pro83Comm::Log(quint8 list, const QByteArray& line) {
 // port is closed meanwhile, and when the line goes away.
 bool Pro83Comm::AwaitEcho(const QByteArray& frame, QByteArray& reply) {
     const QDeadlineTimer deadline(m_timings.replyTimeout, Qt::PreciseTimer);
-    QEventLoop loop;
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(&m_port, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
-    connect(&m_port, &QSerialPort::aboutToClose, &loop, &QEventLoop::quit);
-    connect(&m_port, &QSerialPort::errorOccurred, &loop, [&loop](QSerialPort::SerialPortError e) {
-        if (LineLost(e)) loop.quit();
-    });
+    Wait::Loop wait(Wait::Input::Allowed);
+    wait.wakeOn(&m_port, &QSerialPort::readyRead);
+    wait.wakeOn(&m_port, &QSerialPort::aboutToClose);
+    const QMetaObject::Connection lost =
+        connect(&m_port, &QSerialPort::errorOccurred, &m_port, [&wait](QSerialPort::SerialPortError e) {
+            if (LineLost(e)) wait.wake();
+        });
+    const auto done = qScopeGuard([lost] { QObject::disconnect(lost); });
     for (;;) {
         if (!m_port.isOpen() || m_lineLost) return false;
         reply += m_port.readAll();
         if (reply.size() >= frame.size() && m_port.bytesAvailable() == 0) return true;
         if (deadline.hasExpired()) return false;
-        wake.start(std::chrono::milliseconds(deadline.remainingTime() + 1));
-        loop.exec();
+        wait.runUntil(deadline);
     }
 }
 

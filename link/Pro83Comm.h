@@ -72,8 +72,12 @@ public:
     const QByteArray& LastCmd() const { return m_lastCmd; }
     bool IsSending() const { return m_sending; }
 
+    enum class PortState { Free, Missing, InUse, NoRights };
+    // What opening COM n would meet: free, no such device, held by a
+    // program (this one too), or refused to the user.
+    PortState ProbePort(int n);
     // COM n names a device and no program holds it.
-    bool COMAvailable(int n);
+    bool COMAvailable(int n) { return ProbePort(n) == PortState::Free; }
     // Checks the port and prepares its line settings. False when refused
     // (an upload runs) or when the port cannot be used (the user is told).
     bool Initialize();
@@ -96,6 +100,8 @@ signals:
     void SendingSrch(quint8 range);
     // After every upload that started, whatever its end.
     void UploadEnded(UploadResult result);
+    // The comm log could not be written and was closed (the user was told).
+    void CommLogStopped();
 
 private:
     enum class Kind { AllChannels, Bank, Search };

@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+# A newer compiler's new warnings must not stop the user's build.
+bash scripts/build.sh -DBANDWRIGHT_WERROR=OFF
 exec ./build/app/bandwright "$@"

@@ -7,7 +7,7 @@ packages=(
   cmake g++ make
   qt6-base-dev qt6-serialport-dev libgl-dev
   libpugixml-dev qtkeychain-qt6-dev libbenchmark-dev
-  fonts-liberation2
+  fonts-liberation2 ca-certificates
   dbus dbus-x11 gnome-keyring poppler-utils locales xvfb
 )
 

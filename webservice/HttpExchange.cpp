@@ -1,21 +1,18 @@
 #include "webservice/HttpExchange.h"
 
 #include "core/Globals.h"
+#include "core/Wait.h"
 #include "webservice/WebErrors.h"
 
 #include <QAuthenticator>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 
 namespace WebHttp {
 
 namespace {
-int g_deadlineMs = DefaultDeadlineMs;
-bool g_busy = false;
 
 bool sameOrigin(const QUrl& a, const QUrl& b) {
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
@@ -25,26 +22,27 @@ bool sameOrigin(const QUrl& a, const QUrl& b) {
 }
 
 struct BusyGuard {
-    BusyGuard() { g_busy = true; }
-    ~BusyGuard() { g_busy = false; }
+    BusyGuard() { HttpBusy = true; }
+    ~BusyGuard() { HttpBusy = false; }
 };
+
 }  // namespace
 
-int DeadlineMs() { return g_deadlineMs; }
-void SetDeadlineMs(int ms) { g_deadlineMs = ms > 0 ? ms : DefaultDeadlineMs; }
+int DeadlineMs() { return HttpDeadlineMs; }
+void SetDeadlineMs(int ms) { HttpDeadlineMs = ms > 0 ? ms : DefaultDeadlineMs; }
 
 std::optional<Proxy> ProxyFromSettings() {
     if (!DBaseProxyUse) return std::nullopt;
     return Proxy{DBaseProxyAdr, quint16(DBaseProxyPrt)};
 }
 
-bool Busy() { return g_busy; }
+bool Busy() { return HttpBusy; }
 
 QString SafeUrl(const QUrl& url) { return url.toDisplayString(QUrl::RemoveUserInfo); }
 
 Answer Exchange(const Request& request) {
     Answer answer;
-    if (g_busy) {
+    if (HttpBusy) {
         answer.error = {WebErrNo::Busy, QStringLiteral("A request to the web service is already running.")};
         return answer;
     }
@@ -80,23 +78,35 @@ Answer Exchange(const Request& request) {
     for (const auto& h : request.headers) req.setRawHeader(h.first, h.second);
 
     QNetworkReply* reply = manager.sendCustomRequest(req, request.verb, request.body);
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    bool timedOut = false;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        reply->abort();
-    });
-    deadline.start(request.deadlineMs);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    deadline.stop();
+    // The body is taken as it comes, so that an answer beyond the bound is
+    // dropped before it fills the memory.
+    bool tooLarge = false;
+    auto take = [&] {
+        if (tooLarge) return;
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > MaxAnswerBytes || answer.body.size() + reply->bytesAvailable() > MaxAnswerBytes) {
+            tooLarge = true;
+            answer.body.clear();
+            reply->abort();
+            return;
+        }
+        answer.body += reply->readAll();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, take);
+    QObject::connect(reply, &QNetworkReply::readyRead, take);
+
+    Wait::Loop wait(Wait::Input::Excluded);
+    wait.wakeOn(reply, &QNetworkReply::finished);
+    const bool timedOut = !reply->isFinished() && !wait.run(std::chrono::milliseconds(request.deadlineMs));
+    if (timedOut) reply->abort();
+    if (!tooLarge && reply->isOpen()) take();
 
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->isOpen()) answer.body = reply->readAll();
-    if (timedOut) {
+    if (tooLarge) {
+        answer.error = {WebErrNo::TooLarge,
+                        QStringLiteral("The answer of the web service is larger than %1 MB and was not read.")
+                            .arg(MaxAnswerBytes / (1024 * 1024))};
+    } else if (timedOut) {
         answer.error = {WebErrNo::Timeout,
                         QStringLiteral("The web service did not answer within %1 seconds.")
                             .arg(QString::number(request.deadlineMs / 1000.0, 'g', 3))};

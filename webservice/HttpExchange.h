@@ -5,6 +5,7 @@
 // that was asked, only when it asks for them.
 
 #include "core/ErrorReport.h"
+#include "core/ServiceGlobals.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,9 +18,13 @@
 namespace WebHttp {
 
 // Longest wait for one exchange. Only tests shorten it.
-constexpr int DefaultDeadlineMs = 60000;
+constexpr int DefaultDeadlineMs = DefaultHttpDeadlineMs;
 int DeadlineMs();
 void SetDeadlineMs(int ms);
+
+// Largest answer read; a larger one is refused (the largest real answer is
+// about 1.3 MB).
+constexpr qint64 MaxAnswerBytes = 32 * 1024 * 1024;
 
 struct Proxy {
     QString host;
@@ -44,7 +49,7 @@ struct Request {
 
 struct Answer {
     int status = 0;          // HTTP status, 0 when none arrived
-    QByteArray body;         // also the body of an HTTP error answer
+    QByteArray body;         // also the body of an HTTP error answer; empty when too large
     ErrInfo error;           // set when the exchange failed
     bool ok() const { return !error.isError(); }
 };

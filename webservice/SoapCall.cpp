@@ -6,6 +6,7 @@
 #include "webservice/XmlText.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace ModSOAP {
 
@@ -13,17 +14,27 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
+// The most of an answer's text a fault report shows.
+constexpr qsizetype FaultReportChars = 4096;
+
+QString firstPart(const QString& text) {
+    if (text.size() <= FaultReportChars) return text;
+    return text.left(FaultReportChars) + QStringLiteral(" ... (%1 more characters)").arg(text.size() - FaultReportChars);
+}
+
 void reportFault(const SoapEnvelope& env, std::int32_t statement) {
     const SoapNodes fault = env.Body().Item(0).Nodes();
-    auto value = [&](const char* name) { return fault.ItemByName(QString::fromLatin1(name)).Value(); };
+    auto value = [&](const char* name) {
+        return XmlText::MaskSecrets(firstPart(fault.ItemByName(QString::fromLatin1(name)).Value()));
+    };
+    // LastXml holds the answer, masked.
     const QString text = QStringLiteral("ModSoap -> SetHTTP - ") + CurrCmnd.Name + CrLf + CrLf +
                          QStringLiteral("FaultCode  : ") + value("faultcode") + CrLf +
                          QStringLiteral("FaultActor : ") + value("faultactor") + CrLf +
                          QStringLiteral("FaultString: ") + value("faultstring") + CrLf +
                          QStringLiteral("FaultDetail: ") + value("detail") + CrLf + CrLf +
-                         QStringLiteral("SOAP: ") + env.Serialize();
-    ModMain::Report_Error(XmlText::MaskSecrets(text), statement,
-                          {WebErrNo::Fault, XmlText::MaskSecrets(QStringLiteral("SOAP Fault: ") + value("faultstring"))});
+                         QStringLiteral("SOAP: ") + firstPart(LastXml);
+    ModMain::Report_Error(text, statement, {WebErrNo::Fault, QStringLiteral("SOAP Fault: ") + value("faultstring")});
 }
 
 template <typename Int>
@@ -149,6 +160,7 @@ bool ReadField(const SoapNode& item, const QString& name, double& field) {
     double v = 0;
     const auto r = std::from_chars(begin, s.constData() + s.size(), v);
     if (s.isEmpty() || r.ec != std::errc() || r.ptr != s.constData() + s.size()) return false;
+    if (!std::isfinite(v)) return false;  // "nan", "inf": no value to convert
     field = v;
     return true;
 }

@@ -15,4 +15,5 @@ constexpr std::int32_t BadWsdl = 4008;      // the description lacks something t
 constexpr std::int32_t UnexpectedAnswer = 4009;  // the answer is not the operation's response
 constexpr std::int32_t ListCut = 4020;      // a list longer than a 16-bit count, cut
 constexpr std::int32_t BadAnswer = 4021;    // a strictly read answer lacks a member or a number
+constexpr std::int32_t TooLarge = 4010;     // an answer or description beyond the size the client reads
 }  // namespace WebErrNo

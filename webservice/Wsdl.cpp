@@ -2,6 +2,7 @@
 
 #include "core/AppInfo.h"
 #include "core/ErrorReport.h"
+#include "core/FileIo.h"
 #include "core/Globals.h"
 #include "core/Platform.h"
 #include "core/ServiceGlobals.h"
@@ -13,16 +14,12 @@
 #include <pugixml.hpp>
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 
 namespace ModRRSoap {
 
 namespace {
-
-// The bytes of the last successful RRSoapHtmlGet, as the server sent them.
-QByteArray g_lastDownload;
 
 std::int16_t count16(qsizetype n) { return std::int16_t(qMin<qsizetype>(n, INT16_MAX)); }
 
@@ -43,13 +40,7 @@ void reportInit(std::int32_t statement, const ErrInfo& err) {
 
 // Replaces the cache file in one step; readable by the user alone.
 bool writeCache(const QString& path, const QByteArray& bytes, ErrInfo& err) {
-    QSaveFile file(path);
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    bool ok = file.open(QIODevice::WriteOnly) && file.setPermissions(ownerOnly) &&
-              file.write(bytes) == bytes.size() && file.write("\n", 1) == 1 && file.commit();
-    if (ok) ok = QFile::setPermissions(path, ownerOnly);
-    if (!ok) err = {ErrNo::PathFileAccess, QStringLiteral("Can not write ") + path + QStringLiteral(": ") + file.errorString()};
-    return ok;
+    return FileIo::Replace(path, bytes + '\n', err, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 }  // namespace
@@ -85,19 +76,26 @@ bool InitSoap() {
 
     const std::int32_t size = WsdlFile.isEmpty() ? 0 : ModMain::File_Size(WsdlFile);
     if (size > 0) {
-        QFile file(WsdlFile);
-        if (!file.open(QIODevice::ReadOnly)) {
-            reportInit(6, {ErrNo::PermissionDenied, QStringLiteral("Can not read ") + WsdlFile + QStringLiteral(": ") + file.errorString()});
+        const QString path = FileIo::Resolve(WsdlFile);
+        QByteArray bytes;
+        ErrInfo why;
+        switch (FileIo::Read(path, WebHttp::MaxAnswerBytes, &bytes, nullptr, &why)) {
+        case FileIo::ReadStatus::Ok: break;
+        case FileIo::ReadStatus::TooLarge:
+            reportInit(6, {WebErrNo::TooLarge, QStringLiteral("The service description %1 is larger than %2 MB and was not read.")
+                                                   .arg(path).arg(WebHttp::MaxAnswerBytes / (1024 * 1024))});
+            return false;
+        default:
+            reportInit(6, why.isError() ? why : ErrInfo{ErrNo::FileNotFound, QStringLiteral("Can not read ") + path});
             return false;
         }
-        WsdlText = XmlText::Decode(file.readAll());
-        file.close();
+        WsdlText = XmlText::Decode(bytes);
         if (size > WsdlMinSize) {
             result = true;
         } else {
             // Too small for a description: an error text of the service.
-            if (!QFile::remove(WsdlFile)) {
-                reportInit(6, {ErrNo::PermissionDenied, QStringLiteral("Can not delete ") + WsdlFile});
+            if (!QFile::remove(path)) {
+                reportInit(6, {ErrNo::PermissionDenied, QStringLiteral("Can not delete ") + path});
                 WsdlText.clear();
                 return false;
             }
@@ -107,7 +105,7 @@ bool InitSoap() {
     } else {
         if (!RRSoapHtmlGet(WsdlUrl(), RRUserName, RRPassword)) return false;
         ErrInfo err;
-        if (WsdlFile.isEmpty() || !writeCache(WsdlFile, g_lastDownload, err)) {
+        if (WsdlFile.isEmpty() || !writeCache(WsdlFile, LastDownload, err)) {
             if (!err.isError()) err = {ErrNo::PathNotFound, QStringLiteral("No cache file for this service location.")};
             reportInit(7, err);
             return false;
@@ -132,7 +130,7 @@ bool RRSoapHtmlGet(const QString& url, const QString& user, const QString& passw
         ModMain::Report_Error(QStringLiteral("RRSoapHtmlGet"), 1, answer.error);
         return false;
     }
-    g_lastDownload = answer.body;
+    LastDownload = answer.body;
     RawXml = XmlText::Decode(answer.body);
     return true;
 }

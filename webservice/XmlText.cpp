@@ -1,7 +1,11 @@
 #include "webservice/XmlText.h"
 
+#include <pugixml.hpp>
+
 #include <QRegularExpression>
 #include <QStringDecoder>
+
+#include <cstring>
 
 namespace XmlText {
 
@@ -29,20 +33,54 @@ QString Decode(const QByteArray& bytes) {
 }
 
 QString MaskSecrets(const QString& xml) {
-    static const QRegularExpression secret(
-        QStringLiteral("(<(?:[A-Za-z_][\\w.-]*:)?(password|appKey)(?:\\s[^>]*)?(?<!/)>)(.*?)(</(?:[A-Za-z_][\\w.-]*:)?\\2\\s*>)"),
-        QRegularExpression::DotMatchesEverythingOption);
+    if (!xml.contains(QLatin1String("password")) && !xml.contains(QLatin1String("appKey"))) return xml;
+    QByteArray bytes = xml.toUtf8();
+    // Read as written (no entities, no line-end changes), so that every
+    // text's bytes stand in the document exactly where pugixml found them.
+    // What parses before an error still counts: a cut text is masked as far
+    // as it goes.
+    const qsizetype bom = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    pugi::xml_document doc;
+    doc.load_buffer(bytes.constData() + bom, size_t(bytes.size() - bom), pugi::parse_cdata | pugi::parse_ws_pcdata | pugi::parse_fragment,
+                    pugi::encoding_utf8);
+    struct Span {
+        qsizetype start;
+        qsizetype length;
+    };
+    QList<Span> secrets;
+    struct Finder : pugi::xml_tree_walker {
+        QList<Span>* out;
+        qsizetype base;
+        int inside = 0;  // depth at which the secret element began, 0 outside
+        bool for_each(pugi::xml_node& node) override {
+            if (inside && depth() < inside) inside = 0;
+            if (node.type() == pugi::node_element && !inside) {
+                const char* name = node.name();
+                const char* colon = std::strrchr(name, ':');
+                const char* local = colon ? colon + 1 : name;
+                if (std::strcmp(local, "password") == 0 || std::strcmp(local, "appKey") == 0) inside = depth() + 1;
+            } else if (inside && (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)) {
+                const ptrdiff_t at = node.offset_debug();
+                if (at >= 0) out->append({base + qsizetype(at), qsizetype(std::strlen(node.value()))});
+            }
+            return true;
+        }
+    } finder;
+    finder.out = &secrets;
+    finder.base = bom;
+    doc.traverse(finder);
+    if (secrets.isEmpty()) return xml;
+
     QString out;
     out.reserve(xml.size());
     qsizetype last = 0;
-    auto it = secret.globalMatch(xml);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        out += QStringView(xml).mid(last, m.capturedStart(3) - last);
-        out += QString(m.capturedLength(3), QLatin1Char('*'));
-        last = m.capturedEnd(3);
+    for (const Span& s : std::as_const(secrets)) {
+        if (s.start < last || s.start + s.length > bytes.size()) continue;
+        out += QString::fromUtf8(bytes.constData() + last, s.start - last);
+        out += QString(QString::fromUtf8(bytes.constData() + s.start, s.length).size(), QLatin1Char('*'));
+        last = s.start + s.length;
     }
-    out += QStringView(xml).mid(last);
+    out += QString::fromUtf8(bytes.constData() + last, bytes.size() - last);
     return out;
 }
 

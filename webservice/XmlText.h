@@ -16,8 +16,9 @@ QByteArray DeclaredEncoding(const QByteArray& bytes);
 QString Decode(const QByteArray& bytes);
 
 // The text with the contents of every "password" and "appKey" element
-// replaced by as many asterisks. What LastXml, error reports and saved
-// files show of a request or an answer.
+// (under any namespace prefix, CDATA included) replaced by as many
+// asterisks, found by reading the document, in time linear in its size.
+// What LastXml, error reports and saved files show of a request or an answer.
 QString MaskSecrets(const QString& xml);
 
 // True for an element name that may be written as is: a name, optionally

@@ -56,6 +56,19 @@ void BM_MaskSecrets(benchmark::State& state) {
 }
 BENCHMARK(BM_MaskSecrets)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// An answer of `range(0)` KB whose CDATA holds nothing but openings of
+// "password" elements: masking reads the document, so this costs what any
+// answer of its size costs.
+void BM_MaskSecretsCdataOpenings(benchmark::State& state) {
+    const qsizetype size = state.range(0) * 1024;
+    QString cdata;
+    while (cdata.size() < size) cdata += QStringLiteral("<password>");
+    const QString text = QStringLiteral("<r><d><![CDATA[") + cdata + QStringLiteral("]]></d><password>pw</password></r>");
+    for (auto _ : state) benchmark::DoNotOptimize(XmlText::MaskSecrets(text));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * text.size() * 2);
+}
+BENCHMARK(BM_MaskSecretsCdataOpenings)->Arg(128)->Arg(1024)->Unit(benchmark::kMillisecond);
+
 void BM_ReadDescription(benchmark::State& state) {
     QString text = QStringLiteral("<?xml version=\"1.0\"?><definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
                                   "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" targetNamespace=\"urn:rr\">");

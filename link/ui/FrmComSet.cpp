@@ -5,6 +5,7 @@
 #include "ui/base/WindowPlacement.h"
 
 #include "core/Globals.h"
+#include "core/Platform.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -41,9 +42,14 @@ FrmComSet::FrmComSet(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link
 
 void FrmComSet::ShowPorts(int current) {
     int k = 0;
+    QStringList refused;  // ports left out because the user may not open them
     for (int p = 1; p <= 255 && k < PortButtons; ++p) {
-        const bool available = m_link.COMAvailable(p);
-        if (p != current && !available) continue;
+        const Pro83Comm::PortState state = m_link.ProbePort(p);
+        const bool available = state == Pro83Comm::PortState::Free;
+        if (p != current && !available) {
+            if (state == Pro83Comm::PortState::NoRights) refused << m_link.portMap().Device(p);
+            continue;
+        }
         QRadioButton* opt = m_portOpt[std::size_t(k)];
         m_portTag[std::size_t(k)] = p;
         opt->setText(QStringLiteral("COM") + QString::number(p));
@@ -56,6 +62,15 @@ void FrmComSet::ShowPorts(int current) {
         m_portTag[std::size_t(k)] = 0;
         m_portOpt[std::size_t(k)]->setText(QStringLiteral("Not Used"));
         m_portOpt[std::size_t(k)]->setEnabled(false);
+    }
+    if (!refused.isEmpty() && !DialoutWarned) {
+        DialoutWarned = true;
+        refused.removeDuplicates();
+        Platform::MsgBox(QStringLiteral("Some serial ports are not listed because your user account may not open them: "
+                                        "%1.\r\nMembership of the \"dialout\" group gives access to them (log in again "
+                                        "after joining it).")
+                             .arg(refused.join(QStringLiteral(", "))),
+                         MsgButtons::Ok, MsgIcon::Information);
     }
 }
 

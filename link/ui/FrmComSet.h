@@ -28,6 +28,8 @@ public:
     int SelPort() const { return m_selPort; }
     // Lists the free ports 1..255, lowest first, plus `current` (disabled
     // when it cannot be opened now); at most 16. The rest read "Not Used".
+    // Ports left out because the user may not open them are named to the
+    // user once per run.
     void ShowPorts(int current);
 
     QRadioButton* ComPortOpt(int index) const { return m_portOpt.at(std::size_t(index)); }

@@ -1,6 +1,6 @@
 #include "link/ui/FrmDebug.h"
 
-#include "link/CommLog.h"
+#include "core/CommLog.h"
 #include "link/Pro83Comm.h"
 #include "ui/base/WindowPlacement.h"
 
@@ -25,6 +25,11 @@ FrmDebug::FrmDebug(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link(l
     }
     m_check = new QCheckBox(QStringLiteral("Log Comm To File \"Debug.log\""), this);
     connect(m_check, &QCheckBox::toggled, this, &FrmDebug::Check1_Toggled);
+    // Logging that stopped after a failure is no longer ticked.
+    connect(&m_link, &Pro83Comm::CommLogStopped, this, [this] {
+        const QSignalBlocker quiet(m_check);
+        m_check->setChecked(false);
+    });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addWidget(m_check);

@@ -157,15 +157,29 @@ private slots:
         QCOMPARE(int(Validate_Int(QString(), 5000, 1, 999)), 5000);
     }
 
-    void overflowIsReportedAndGivesZero() {
+    // A number too large for a 64-bit float is reported; a validator then
+    // holds it to the nearer bound like any other number.
+    void overflowIsReportedAndClamped_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("huge") << "1E400" << 999;
+        QTest::newRow("huge negative") << " -1E400" << 1;
+        QTest::newRow("400 digits") << QString(400, u'9') << 999;
+    }
+    void overflowIsReportedAndClamped() {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
         TestSupport::DataFolder folder;
         TestSupport::RecordingMessages messages;
-        QCOMPARE(int(Validate_Int(QStringLiteral("1E400"), 8, 1, 999)), 0);
-        QCOMPARE(FreqToDouble(QStringLiteral("1E400")), 0.0);
+        QCOMPARE(int(Validate_Int(text, 8, 1, 999)), expected);
+        QCOMPARE(Validate_Long(text, 8, -5, 70000), expected == 1 ? -5 : 70000);
+        QCOMPARE(int(Validate_Byte(text, 8, 2, 9)), expected == 1 ? 2 : 9);
+        QCOMPARE(Validate_Dbl(text, 8, 0.5, 2.5), expected == 1 ? 0.5 : 2.5);
+        QCOMPARE(FreqToDouble(text), 0.0);
         const auto dialogs = messages.errorDialogs();
-        QCOMPARE(dialogs.size(), 2);
+        QCOMPARE(dialogs.size(), 5);
         QVERIFY(dialogs[0].text.startsWith(QStringLiteral("An Error Occured In ModMain -> Validate_Int @ Line:")));
-        QVERIFY(dialogs[1].text.startsWith(QStringLiteral("An Error Occured In ModMain -> FreqToDouble @ Line:")));
+        QVERIFY(dialogs[4].text.startsWith(QStringLiteral("An Error Occured In ModMain -> FreqToDouble @ Line:")));
         QVERIFY(folder.read(QStringLiteral("Error.log")).contains("Error: 6 -> Overflow"));
     }
 
@@ -205,6 +219,12 @@ private slots:
         QTest::newRow("double quote") << "say \"hi\"" << "say 'hi'";
         QTest::newRow("others stay") << "Fire & EMS (north) é" << "Fire & EMS (north) é";
         QTest::newRow("climbing stays text") << "../x" << "..-x";
+        // A NUL would cut the path: "Main.ini" + NUL would name the main profile's file.
+        QTest::newRow("NUL") << QStringLiteral("Main.ini") + QChar(u'\0') << "Main.ini-";
+        QString controls = QStringLiteral("a b c    d e f");
+        for (const auto& [at, c] : {std::pair{1, u'\t'}, {3, u'\x01'}, {5, u'\x1F'}, {6, u'\x7F'}, {7, u'\x85'}, {8, u'\x1B'}, {10, u'\r'}, {12, u'\n'}})
+            controls[at] = QChar(c);
+        QTest::newRow("control characters") << controls << "a-b-c----d-e-f";
     }
     void validateFName() {
         QFETCH(QString, text);

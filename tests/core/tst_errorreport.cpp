@@ -3,6 +3,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 using namespace ModMain;
@@ -81,21 +82,63 @@ private slots:
         QVERIFY(folder.read(QStringLiteral("Error.log")).startsWith("older entries\r\n\r\n-- Error Occured: "));
     }
 
-    // A log that cannot be written tells the dialog once and never loops.
+    // A log that cannot be written tells the dialog once and never loops; a
+    // FIFO in its place is never opened, so nothing blocks.
+    void unwritableLogGoesToTheDialogOnly_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("folder") << false;
+        QTest::newRow("FIFO") << true;
+    }
     void unwritableLogGoesToTheDialogOnly() {
+        QFETCH(bool, fifo);
         TestSupport::DataFolder folder;
         TestSupport::RecordingMessages messages;
-        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Error.log")));
+        const QString log = folder.file(QStringLiteral("Error.log"));
+        QVERIFY(fifo ? TestSupport::MakeFifo(log) : QDir(folder.path()).mkdir(QStringLiteral("Error.log")));
+        const TestSupport::HangGuard guard(20);
         Report_Error(QStringLiteral("X -> A"), 3, {1, QStringLiteral("a")});
         QCOMPARE(messages.calls.size(), 2);
         QVERIFY(messages.calls[0].text.startsWith(QStringLiteral("An Error Occured In X -> A @ Line:3")));
         QVERIFY(messages.calls[1].text.startsWith(QStringLiteral("An Error Occured In ModMain -> SaveToErrorLog @ Line:")));
-        QVERIFY(QFileInfo(folder.file(QStringLiteral("Error.log"))).isDir());
+        QCOMPARE(QFileInfo(log).isDir(), !fifo);
+        QCOMPARE(QFileInfo(log).isFile(), false);
         // Suppressed: nothing at all is shown, and nothing recurses.
         messages.calls.clear();
         SuppressErrors = true;
         Report_Error(QStringLiteral("X -> B"), 1, {1, QStringLiteral("b")});
         QVERIFY(messages.calls.isEmpty());
+    }
+
+    // A disk that fills up while the entry is written: the dialog tells, and
+    // the log keeps no half entry (nor appears empty).
+    void fullDiskLeavesNoHalfEntry_data() {
+        QTest::addColumn<QByteArray>("older");
+        QTest::newRow("existing log") << QByteArray("older entries\r\n");
+        QTest::newRow("no log yet") << QByteArray();
+    }
+    void fullDiskLeavesNoHalfEntry() {
+        QFETCH(QByteArray, older);
+        TestSupport::DataFolder folder;
+        TestSupport::RecordingMessages messages;
+        if (!older.isEmpty()) folder.write(QStringLiteral("Error.log"), older);
+        {
+            const TestSupport::FileSizeLimit full(older.size() + 20);
+            Report_Error(QStringLiteral("X -> A"), 1, {61, QStringLiteral("Disk full")});
+        }
+        QCOMPARE(messages.calls.size(), 2);
+        QCOMPARE(QFileInfo::exists(folder.file(QStringLiteral("Error.log"))), !older.isEmpty());
+        QCOMPARE(folder.read(QStringLiteral("Error.log")), older);
+    }
+
+    // A folder copied from Windows: the log of another case is appended to.
+    void logOfAnotherCase() {
+        TestSupport::DataFolder folder;
+        TestSupport::RecordingMessages messages;
+        folder.write(QStringLiteral("ERROR.LOG"), "from windows\r\n");
+        Report_Error(QStringLiteral("X -> A"), 1, {1, QStringLiteral("a")});
+        QVERIFY(folder.read(QStringLiteral("ERROR.LOG")).startsWith("from windows\r\n\r\n-- Error Occured: "));
+        QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("Error.log"))) ||
+                QFileInfo(folder.file(QStringLiteral("Error.log"))).canonicalFilePath().endsWith(QLatin1String("ERROR.LOG")));
     }
 };
 

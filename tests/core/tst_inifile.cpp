@@ -1,6 +1,7 @@
 #include "core/IniFile.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -50,6 +51,21 @@ private slots:
                                            << QString::fromUtf8("Café € “quoted”");
         QTest::newRow("one bad line, others utf-8")
             << QByteArray("[S]\nA=\xC3\xA9\nB=\xE9\n") << "S" << "A" << QString::fromUtf8("é");
+        // Old Mac files end their lines with CR alone.
+        QTest::newRow("CR alone ends a line") << QByteArray("[Profiles]\rProfile01=Fire\rProfile02=EMS\r") << "Profiles"
+                                              << "Profile02" << "EMS";
+        QTest::newRow("CR alone, no final line end") << QByteArray("[S]\rA=1\rK=v") << "S" << "K" << "v";
+        QTest::newRow("CR alone in a Windows-1252 file") << QByteArray("[S]\rA=\xE9\rK=v\r") << "S" << "K" << "v";
+        QTest::newRow("mixed line ends") << QByteArray("[S]\r\nA=1\nB=2\rK=v\r\n") << "S" << "K" << "v";
+        QTest::newRow("empty lines of every kind") << QByteArray("\r\r\n\n[S]\r\r\nK=v") << "S" << "K" << "v";
+        // Only the file's first byte-order mark is dropped; another one is a
+        // character of its line, which is then no key of that name.
+        QTest::newRow("mark inside the text") << QByteArray("[S]\r\n\xEF\xBB\xBFK=v\r\n") << "S" << "K" << "";
+        QTest::newRow("second mark at the start")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nK=v\r\n") << "S" << "K" << "";
+        QTest::newRow("mark inside a Windows-1252 file")
+            << QByteArray("[S]\r\nA=\xE9\r\n\xEF\xBB\xBFK=v\r\n") << "S" << "K" << "";
+        QTest::newRow("mark inside a value") << QByteArray("[S]\nK=a\xEF\xBB\xBF\n") << "S" << "K" << QStringLiteral("a\uFEFF");
     }
     void readKey() {
         QFETCH(QByteArray, content);
@@ -140,6 +156,65 @@ private slots:
         QCOMPARE(reader.ReadKey(QStringLiteral("S"), QStringLiteral("Next")), QStringLiteral("n"));
     }
 
+    // Every line and character but the first mark survives a write, in a
+    // file that is UTF-8 and in one that falls back to Windows-1252.
+    void writeKeepsOtherMarksAndLineEnds_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBF[S]\r\xEF\xBB\xBFK=old\rA=1")
+                               << QByteArray("[S]\r\n\xEF\xBB\xBFK=old\r\nA=1\r\nK=new\r\n");
+        QTest::newRow("windows-1252") << QByteArray("[S]\nD=Caf\xE9\n\xEF\xBB\xBFK=old\n")
+                                      << QByteArray("[S]\r\nD=Caf\xC3\xA9\r\n\xEF\xBB\xBFK=old\r\nK=new\r\n");
+    }
+    void writeKeepsOtherMarksAndLineEnds() {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, written);
+        TestSupport::DataFolder folder;
+        folder.write(QStringLiteral("t.ini"), content);
+        Class_INI ini;
+        ini.setFile_Name(folder.file(QStringLiteral("t.ini")));
+        QVERIFY(ini.WriteKey(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new")));
+        QCOMPARE(folder.read(QStringLiteral("t.ini")), written);
+        Class_INI reader;
+        reader.setFile_Name(ini.File_Name());
+        QCOMPARE(reader.ReadKey(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("new"));
+    }
+
+    // Thousands of sections and keys, found by hash: first of a name wins,
+    // case does not count, and keys stay in their sections.
+    void manyNamesAreFound() {
+        TestSupport::DataFolder folder;
+        QByteArray content;
+        for (int s = 0; s < 300; ++s) {
+            content += "[Sec" + QByteArray::number(s) + "]\r\n";
+            for (int k = 0; k < 30; ++k)
+                content += "Key" + QByteArray::number(k) + "=" + QByteArray::number(s * 100 + k) + "\r\n";
+        }
+        content += "[SEC7]\r\nKey1=repeated section\r\n[Sec8]\r\nKEY2=repeated key\r\n";
+        folder.write(QStringLiteral("t.ini"), content);
+        Class_INI ini;
+        ini.setFile_Name(folder.file(QStringLiteral("t.ini")));
+        for (int s = 0; s < 300; s += 37)
+            for (int k = 0; k < 30; k += 7)
+                QCOMPARE(ini.ReadKey(QStringLiteral("sec%1").arg(s), QStringLiteral("KEY%1").arg(k)), QString::number(s * 100 + k));
+        QCOMPARE(ini.ReadKey(QStringLiteral("Sec7"), QStringLiteral("Key1")), QStringLiteral("701"));
+        QCOMPARE(ini.ReadKey(QStringLiteral("Sec8"), QStringLiteral("Key2")), QStringLiteral("802"));
+        QCOMPARE(ini.ReadKey(QStringLiteral("Sec8"), QStringLiteral("Key30")), QString());
+        // Writes in the middle move every later line; all are still found.
+        QVERIFY(ini.WriteKey(QStringLiteral("Sec3"), QStringLiteral("New"), QStringLiteral("n")));
+        QVERIFY(ini.WriteKey(QStringLiteral("Sec299"), QStringLiteral("Key29"), QStringLiteral("last")));
+        QCOMPARE(ini.ReadKey(QStringLiteral("Sec3"), QStringLiteral("New")), QStringLiteral("n"));
+        QCOMPARE(ini.ReadKey(QStringLiteral("Sec4"), QStringLiteral("Key0")), QStringLiteral("400"));
+        QCOMPARE(ini.ReadKey(QStringLiteral("Sec299"), QStringLiteral("Key29")), QStringLiteral("last"));
+        QCOMPARE(ini.ReadKey(QStringLiteral("Sec4"), QStringLiteral("New")), QString());
+        QCOMPARE(ini.ReadKey(QString::fromUtf8("Ünknown"), QStringLiteral("Key0")), QString());
+        QVERIFY(ini.WriteKey(QString::fromUtf8("Straße"), QString::fromUtf8("Ärger"), QStringLiteral("u")));
+        Class_INI reader;
+        reader.setFile_Name(ini.File_Name());
+        QCOMPARE(reader.ReadKey(QString::fromUtf8("STRASSE"), QString::fromUtf8("ärger")), QString());  // no full folding
+        QCOMPARE(reader.ReadKey(QString::fromUtf8("STRAßE"), QString::fromUtf8("ärger")), QStringLiteral("u"));
+    }
+
     void windows1252LinesAreRewrittenAsUtf8() {
         TestSupport::DataFolder folder;
         folder.write(QStringLiteral("t.ini"), "[S]\r\nDesc=Caf\xE9\r\n");
@@ -194,6 +269,9 @@ private slots:
         QTest::newRow("read-only file") << "readonly";
         QTest::newRow("missing folder") << "nofolder";
         QTest::newRow("folder in its place") << "folder";
+        QTest::newRow("FIFO in its place") << "fifo";
+        QTest::newRow("device in its place") << "device";
+        QTest::newRow("larger than any file of ours") << "huge";
     }
     void refusedWritesFailAndLeaveTheFile() {
         QFETCH(QString, kind);
@@ -205,9 +283,17 @@ private slots:
             QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         } else if (kind == u"nofolder") {
             path = folder.file(QStringLiteral("missing/t.ini"));
+        } else if (kind == u"fifo") {
+            QVERIFY(TestSupport::MakeFifo(path));
+        } else if (kind == u"device") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == u"huge") {
+            folder.write(QStringLiteral("t.ini"), original);
+            QVERIFY(QFile::resize(path, Class_INI::MaxFileBytes + 1));  // sparse: no room taken
         } else {
             QVERIFY(QDir().mkpath(path));
         }
+        const TestSupport::HangGuard guard(20);  // nothing may block on a FIFO or device
         Class_INI ini;
         ini.setFile_Name(path);
         QVERIFY(!ini.WriteKey(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new")));
@@ -216,6 +302,15 @@ private slots:
         if (kind == u"readonly") {
             QCOMPARE(folder.read(QStringLiteral("t.ini")), original);
             QCOMPARE(ini.ReadKey(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("old"));
+        } else if (kind == u"fifo" || kind == u"device" || kind == u"huge") {
+            // Never written through and never replaced.
+            QCOMPARE(ini.ReadKey(QStringLiteral("S"), QStringLiteral("K")), QString());
+            const QFileInfo fi(path);
+            QVERIFY(kind != u"huge" || fi.size() == Class_INI::MaxFileBytes + 1);
+            QVERIFY(kind != u"device" || fi.isSymLink());
+            struct stat st {};
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &st) == 0);
+            QVERIFY(kind != u"fifo" || S_ISFIFO(st.st_mode));
         } else {
             QCOMPARE(ini.ReadKey(QStringLiteral("S"), QStringLiteral("K")), QString());
         }
@@ -224,6 +319,83 @@ private slots:
         QVERIFY(ini.WriteKey(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new")));
         QVERIFY(!ini.EndUpdate());
         QVERIFY(ini.LastError().isError());
+    }
+
+    // A write that fails on the way to the disk (here: the file size limit,
+    // as a full disk would) is told, and the old file stays whole; a file
+    // that did not exist is not left behind empty.
+    void failedWriteKeepsTheOldFile_data() {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("existing file, one key") << QByteArray("[S]\r\nK=old\r\nL=keep\r\n") << false;
+        QTest::newRow("existing file, an update") << QByteArray("[S]\r\nK=old\r\nL=keep\r\n") << true;
+        QTest::newRow("new file") << QByteArray() << false;
+    }
+    void failedWriteKeepsTheOldFile() {
+        QFETCH(QByteArray, original);
+        QFETCH(bool, update);
+        TestSupport::DataFolder folder;
+        const QString path = folder.file(QStringLiteral("t.ini"));
+        if (!original.isEmpty()) folder.write(QStringLiteral("t.ini"), original);
+        Class_INI ini;
+        ini.setFile_Name(path);
+        bool stored = true;
+        {
+            const TestSupport::FileSizeLimit full(8);  // less than any file it writes
+            if (update) {
+                ini.BeginUpdate();
+                for (int i = 0; i < 20; ++i) ini.WriteKey(QStringLiteral("S"), QStringLiteral("K%1").arg(i), QStringLiteral("v"));
+                stored = ini.EndUpdate();
+            } else {
+                stored = ini.WriteKey(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new"));
+            }
+        }
+        QVERIFY(!stored);
+        QVERIFY(ini.LastError().isError());
+        QVERIFY(ini.LastError().Description.contains(path));
+        QCOMPARE(QFileInfo::exists(path), !original.isEmpty());
+        QCOMPARE(folder.read(QStringLiteral("t.ini")), original);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), original.isEmpty() ? QStringList() : QStringList{"t.ini"});
+        QCOMPARE(ini.ReadKey(QStringLiteral("S"), QStringLiteral("K")), original.isEmpty() ? QString() : QStringLiteral("old"));
+        // Room again: the next write stores it.
+        QVERIFY(ini.WriteKey(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new")));
+        QCOMPARE(ini.ReadKey(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("new"));
+    }
+
+    // A folder copied from Windows: a name that no file has exactly finds
+    // the one that differs only in case, and saves go to it.
+    void namesDifferingInCase_data() {
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("file") << "PROFILES.INI" << "Profiles.ini";
+        QTest::newRow("folder and file") << "banks/BANK01.b83" << "Banks/Bank01.B83";
+    }
+    void namesDifferingInCase() {
+        QFETCH(QString, onDisk);
+        QFETCH(QString, asked);
+        TestSupport::DataFolder folder;
+        folder.write(onDisk, "[S]\r\nK=from windows\r\n");
+        Class_INI ini;
+        ini.setFile_Name(folder.file(asked));
+        QCOMPARE(ini.ReadKey(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("from windows"));
+        QVERIFY(ini.WriteKey(QStringLiteral("S"), QStringLiteral("L"), QStringLiteral("saved")));
+        QVERIFY(!QFileInfo::exists(folder.file(asked)) || QFileInfo(folder.file(asked)).canonicalFilePath() == QFileInfo(folder.file(onDisk)).canonicalFilePath());
+        QVERIFY(folder.read(onDisk).endsWith("L=saved\r\n"));
+        QDirIterator it(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) files += it.next().isEmpty() ? 0 : 1;
+        QCOMPARE(files, 1);
+    }
+
+    void exactNameComesFirst() {
+        TestSupport::DataFolder folder;
+        folder.write(QStringLiteral("main.ini"), "[S]\r\nK=lower\r\n");
+        folder.write(QStringLiteral("Main.ini"), "[S]\r\nK=exact\r\n");
+        Class_INI ini;
+        ini.setFile_Name(folder.file(QStringLiteral("Main.ini")));
+        QCOMPARE(ini.ReadKey(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("exact"));
+        ini.setFile_Name(folder.file(QStringLiteral("MAIN.INI")));
+        QCOMPARE(ini.ReadKey(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("exact"));  // first in name order
     }
 };
 

@@ -119,6 +119,80 @@ private slots:
         QCOMPARE(messages->calls.size(), 1);
     }
 
+    // A keychain that does not answer at start-up (locked, slow): the end
+    // of the run leaves the password and its mark as they were, whether the
+    // keychain has come back by then or not.
+    void keychainAwayAtStartUpKeepsThePassword_data() {
+        QTest::addColumn<bool>("backAtTheEnd");
+        QTest::newRow("still away at the end") << false;
+        QTest::newRow("back at the end") << true;
+    }
+    void keychainAwayAtStartUpKeepsThePassword() {
+        QFETCH(bool, backAtTheEnd);
+        WebWord = QStringLiteral("remembered");
+        SaveRegValues();
+        const QByteArray conf = confFile();
+
+        keychain->available = false;
+        WebWord.clear();
+        LoadRegValues();
+        QVERIFY(WebWord.isEmpty());
+        QVERIFY(WebWordUnread);
+        QCOMPARE(messages->calls.size(), 1);  // told, once
+        keychain->available = backAtTheEnd;
+        SaveRegValues();
+        QCOMPARE(keychain->secrets.value(QStringLiteral("WebWord")), QStringLiteral("remembered"));
+        QCOMPARE(confFile(), conf);
+
+        keychain->available = true;
+        LoadRegValues();
+        QCOMPARE(WebWord, QStringLiteral("remembered"));
+        QVERIFY(!WebWordUnread);
+    }
+
+    // In a run whose read failed, the user's own new password or "forget"
+    // still reaches the keychain.
+    void usersOwnChangeAfterAFailedRead_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a new password") << "typed anew";
+        QTest::newRow("forget") << "";
+    }
+    void usersOwnChangeAfterAFailedRead() {
+        QFETCH(QString, typed);
+        WebWord = QStringLiteral("remembered");
+        SaveRegValues();
+        keychain->available = false;
+        LoadRegValues();
+        keychain->available = true;
+        WebWord = typed;
+        WebWordUnread = false;  // what the log-in window does with the user's choice
+        SaveRegValues();
+        QCOMPARE(keychain->secrets.value(QStringLiteral("WebWord")), typed);
+        QCOMPARE(keychain->secrets.contains(QStringLiteral("WebWord")), !typed.isEmpty());
+        LoadRegValues();
+        QCOMPARE(WebWord, typed);
+    }
+
+    // An old clear-text password leaves the file only once the keychain
+    // holds it.
+    void clearTextPasswordWaitsForTheKeychain() {
+        {
+            QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvane"), QStringLiteral("Bandwright"));
+            s.setValue(QStringLiteral("WebWord"), QStringLiteral("old clear"));
+        }
+        keychain->available = false;
+        LoadRegValues();
+        QCOMPARE(WebWord, QStringLiteral("old clear"));
+        SaveRegValues();
+        QVERIFY(confFile().contains("old clear"));
+        keychain->available = true;
+        WebWord.clear();
+        LoadRegValues();
+        QCOMPARE(WebWord, QStringLiteral("old clear"));
+        QCOMPARE(keychain->secrets.value(QStringLiteral("WebWord")), QStringLiteral("old clear"));
+        QVERIFY(!confFile().contains("old clear"));
+    }
+
     void webUrlOfTheServiceHostBecomesHttps() {
         WebUrl = QStringLiteral("http://api.radioreference.com/soap2/");
         SaveRegValues();

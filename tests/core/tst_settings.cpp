@@ -3,6 +3,7 @@
 #include "core/Defaults.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "core/Utilities.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDirIterator>
@@ -158,6 +159,11 @@ private slots:
         QTest::newRow("proxy port garbage") << QByteArray("[RadioRef]\r\nDBaseProxyPrt=x") << "DBaseProxyPrt" << 80;
         QTest::newRow("version 5000") << QByteArray("[RadioRef]\r\nDBaseVersion=5000") << "DBaseVersion" << 999;
         QTest::newRow("index 4") << QByteArray("[RadioRef]\r\nDBaseIndex=4") << "DBaseIndex" << 1;
+        // Too large for a 64-bit float: reported, and still held to the nearer bound.
+        QTest::newRow("CommPort 1E400") << QByteArray("[Settings]\r\nCommPort=1E400") << "CommPort" << 255;
+        QTest::newRow("CommPort -1E400") << QByteArray("[Settings]\r\nCommPort=-1E400") << "CommPort" << 1;
+        QTest::newRow("cable 1E400") << QByteArray("[Settings]\r\nPro83Cable=1E400") << "Pro83Cable" << 3;
+        QTest::newRow("proxy port 1E400") << QByteArray("[RadioRef]\r\nDBaseProxyPrt=1E400") << "DBaseProxyPrt" << 32767;
     }
     void settingBounds() {
         QFETCH(QByteArray, line);
@@ -289,6 +295,132 @@ private slots:
         QVERIFY(!ProfData[3].Changed);
     }
 
+    // A FIFO named like a data file reads as missing, blocks nothing and is
+    // never written through.
+    void specialFilesReadAsMissing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("profile list") << "Profiles.ini";
+        QTest::newRow("main settings") << "Main.ini";
+        QTest::newRow("a profile's settings") << "Profile03.ini";
+        QTest::newRow("bank file") << "Banks/Bank35.B83";
+        QTest::newRow("search file") << "Banks/SrchBank00.S83";
+    }
+    void specialFilesReadAsMissing() {
+        QFETCH(QString, name);
+        QVERIFY(TestSupport::MakeFifo(folder->file(name)));
+        const TestSupport::HangGuard guard(30);
+        startUp();
+        QCOMPARE(ProfData[3].ProfileName, QStringLiteral("Profile03"));
+        QCOMPARE(ProfData[3].Banks[5].Chnls[1].Desc, QStringLiteral("Chan #081"));
+        QCOMPARE(ProfData[0].Srchs[1].SrchDesc, QStringLiteral("Search #1"));
+        QCOMPARE(CommPort, 1);
+        QVERIFY(messages->calls.isEmpty());
+
+        // Main and profile 3 (whose files these are) saved, with the list.
+        for (int p = 0; p < NumProfiles; ++p) ProfData[p].Changed = p == 0 || p == 3;
+        QVERIFY(!Save_Profiles());
+        QCOMPARE(messages->errorDialogs().size(), 1);
+        QVERIFY(messages->errorDialogs()[0].text.contains(QLatin1String("is not a regular file")));
+        struct stat st {};
+        QVERIFY(::lstat(QFile::encodeName(folder->file(name)).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        if (name != u"Profile03.ini") QVERIFY(folder->read(QStringLiteral("Profile03.ini")).contains("Bank10=Bank40"));
+        if (name != u"Main.ini") QVERIFY(folder->read(QStringLiteral("Main.ini")).contains("Bank10=Bank10"));
+    }
+
+    // A bank's key names its new file only once that file is written, and
+    // what was not recorded stays marked for the next save.
+    void keyNamesABankFileOnlyOnceWritten_data() {
+        QTest::addColumn<bool>("settingsRefused");
+        QTest::newRow("settings file refused, bank file written") << true;
+        QTest::newRow("bank file refused, settings file written") << false;
+    }
+    void keyNamesABankFileOnlyOnceWritten() {
+        QFETCH(bool, settingsRefused);
+        startUp();
+        ProfData[2].Banks[1].Chnls[1].Desc = QStringLiteral("Engine 5");
+        QVERIFY(Save_Settings(2, SettingsPath(2)));
+        ProfData[2].Banks[1].BankName = QStringLiteral("Fire");
+        ProfData[2].Banks[1].Chnls[1].Desc = QStringLiteral("Engine 7");
+        ProfData[2].Banks[1].Changed = true;
+        ProfData[2].Changed = true;
+        const QString settings = folder->file(QStringLiteral("Profile02.ini"));
+        const QString fire = folder->banksFile(QStringLiteral("Fire.B83"));
+        if (settingsRefused)
+            QVERIFY(QFile::setPermissions(settings, QFileDevice::ReadOwner));
+        else
+            QVERIFY(QDir().mkpath(fire));
+
+        QVERIFY(!Save_Settings(2, settings));
+        QCOMPARE(messages->errorDialogs().size(), 1);
+        QVERIFY(ProfData[2].Banks[1].Changed);
+        QVERIFY(ProfData[2].Changed);
+        QVERIFY(folder->read(QStringLiteral("Profile02.ini")).contains("Bank01=Bank21\r\n"));
+        QCOMPARE(QFileInfo(fire).isFile(), settingsRefused);
+        // A start now still finds the bank where its key says.
+        {
+            ResetGlobals();
+            startUp();
+            QCOMPARE(ProfData[2].Banks[1].BankName, QStringLiteral("Bank21"));
+            QCOMPARE(ProfData[2].Banks[1].Chnls[1].Desc, QStringLiteral("Engine 5"));
+            ProfData[2].Banks[1].BankName = QStringLiteral("Fire");
+            ProfData[2].Banks[1].Chnls[1].Desc = QStringLiteral("Engine 7");
+            ProfData[2].Banks[1].Changed = true;
+        }
+
+        // Once the files can be written, the next save records the name.
+        if (settingsRefused)
+            QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        else
+            QVERIFY(QDir(fire).removeRecursively());
+        QVERIFY(Save_Settings(2, settings));
+        QVERIFY(!ProfData[2].Banks[1].Changed);
+        QVERIFY(folder->read(QStringLiteral("Profile02.ini")).contains("Bank01=Fire\r\n"));
+        QVERIFY(folder->read(QStringLiteral("Banks/Fire.B83")).contains("Channel01=40.500000,Engine 7,"));
+    }
+
+    // The list names a profile only once its settings file is there.
+    void profileListWaitsForTheSettingsFile() {
+        startUp();
+        for (int p = 0; p < NumProfiles; ++p) ProfData[p].Changed = false;
+        ProfData[4].ProfileName = QStringLiteral("Air");
+        ProfData[4].Changed = true;
+        QVERIFY(QDir().mkpath(folder->file(QStringLiteral("Air.ini"))));
+        QVERIFY(!Save_Profiles());
+        QVERIFY(!folder->read(QStringLiteral("Profiles.ini")).contains("Profile04="));
+        QVERIFY(ProfData[4].Changed);
+        QVERIFY(QDir(folder->file(QStringLiteral("Air.ini"))).removeRecursively());
+        QVERIFY(Save_Profiles());
+        QVERIFY(folder->read(QStringLiteral("Profiles.ini")).contains("Profile04=Air\r\n"));
+    }
+
+    // A data folder copied from Windows, every name in another case: read,
+    // and saved back into the same files.
+    void folderCopiedFromWindows() {
+        folder->write(QStringLiteral("PROFILES.INI"), "[Profiles]\r\nProfile02=Fire\r\n");
+        folder->write(QStringLiteral("MAIN.INI"), "[Settings]\r\nCommPort=4\r\n");
+        folder->write(QStringLiteral("FIRE.INI"), "[Settings]\r\nSrchName=FireSearch\r\n[ScanBanks]\r\nBank01=Engines\r\n");
+        QVERIFY(QDir(folder->path()).rename(QStringLiteral("Banks"), QStringLiteral("BANKS")));
+        folder->write(QStringLiteral("BANKS/ENGINES.b83"), "[ChnlInfo]\r\nChannel01=154.43,Engine 5,False,False,False\r\n");
+        folder->write(QStringLiteral("BANKS/firesearch.s83"), "[SrchInfo]\r\nSearch01=150,160,Fire range\r\n");
+        Make_BanksDir();
+        startUp();
+        QCOMPARE(CommPort, 4);
+        QCOMPARE(ProfData[2].ProfileName, QStringLiteral("Fire"));
+        QCOMPARE(ProfData[2].Banks[1].Chnls[1].Desc, QStringLiteral("Engine 5"));
+        QCOMPARE(ProfData[2].Srchs[1].SrchDesc, QStringLiteral("Fire range"));
+        ProfData[2].Banks[1].Chnls[1].Desc = QStringLiteral("Engine 7");
+        ProfData[2].Banks[1].Changed = true;
+        ProfData[2].Changed = true;
+        ProfData[0].Changed = true;
+        QVERIFY(Save_Profiles());
+        QVERIFY(folder->read(QStringLiteral("BANKS/ENGINES.b83")).contains(",Engine 7,"));
+        QVERIFY(folder->read(QStringLiteral("FIRE.INI")).contains("Bank01=Engines\r\n"));
+        QVERIFY(folder->read(QStringLiteral("MAIN.INI")).contains("CommPort=4\r\n"));
+        QVERIFY(folder->read(QStringLiteral("PROFILES.INI")).contains("Profile02=Fire\r\n"));
+        const QStringList top = QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const char* exact : {"Banks", "Main.ini", "Profiles.ini", "Fire.ini"}) QVERIFY2(!top.contains(QLatin1String(exact)), exact);
+    }
+
     void refusedWritesAreReportedAndStayMarked() {
         startUp();
         folder->write(QStringLiteral("Profiles.ini"), "[Profiles]\r\n");
@@ -301,7 +433,9 @@ private slots:
         QCOMPARE(places, (QStringList{QStringLiteral("An Error Occured In ModMain -> Save_Settings"),
                                       QStringLiteral("An Error Occured In ModMain -> Save_Profiles")}));
         for (int p = 1; p <= 10; ++p) QVERIFY2(ProfData[p].Changed, qPrintable(QString::number(p)));
-        QVERIFY(!ProfData[5].Banks[1].Changed);  // its bank files were written
+        // Its bank files were written, but their names did not reach its
+        // settings file: saved again next time.
+        QVERIFY(ProfData[5].Banks[1].Changed);
         QVERIFY(QFile::exists(folder->banksFile(QStringLiteral("Bank51.B83"))));
         QCOMPARE(folder->read(QStringLiteral("Profiles.ini")), QByteArray("[Profiles]\r\n"));
 

@@ -1,5 +1,7 @@
 #include "core/AppInfo.h"
+#include "core/CommLog.h"
 #include "core/Globals.h"
+#include "core/ServiceGlobals.h"
 #include "core/Utilities.h"
 #include "tests/support/TestSupport.h"
 
@@ -14,6 +16,29 @@ class TestUtilities : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every mutable program-wide value goes back to its start.
+    void resetGlobalsResetsEverything() {
+        TestSupport::DataFolder folder;
+        ErrInfo err;
+        QVERIFY(DebugFile.Open(folder.file(QStringLiteral("Debug.log")), err));
+        LastDownload = "<definitions/>";
+        HttpBusy = true;
+        HttpDeadlineMs = 5;
+        WaitDepth = 2;
+        WhenWaitsEnd.append({nullptr, [] {}});
+        WebWordUnread = true;
+        DialoutWarned = true;
+        KeychainWarned = true;
+        ResetGlobals();
+        QVERIFY(!DebugFile.IsOpen());
+        QVERIFY(LastDownload.isEmpty());
+        QVERIFY(!HttpBusy);
+        QCOMPARE(HttpDeadlineMs, DefaultHttpDeadlineMs);
+        QCOMPARE(WaitDepth, 0);
+        QVERIFY(WhenWaitsEnd.isEmpty());
+        QVERIFY(!WebWordUnread && !DialoutWarned && !KeychainWarned);
+    }
+
     void setFormPos_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("top");

@@ -1,7 +1,7 @@
 // The real link at the protocol's own pacing, against the simulated scanner
 // echoing at 9600 baud.
 
-#include "link/CommLog.h"
+#include "core/CommLog.h"
 #include "link/Pro83Comm.h"
 
 #include "core/AppInfo.h"

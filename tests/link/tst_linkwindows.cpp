@@ -1,7 +1,7 @@
 // The link's windows, offscreen: the COM-port window, the cable-type window,
 // the comm-debug window and the error-code window.
 
-#include "link/CommLog.h"
+#include "core/CommLog.h"
 #include "link/Pro83Comm.h"
 #include "link/ui/FrmComSet.h"
 #include "link/ui/FrmDebug.h"
@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -148,26 +149,31 @@ private slots:
         QCOMPARE(COMSetWindowPos.Left, 3000);
     }
 
-    void designSizes_data() {
-        QTest::addColumn<bool>("xp");
-        QTest::newRow("design height") << false;
-        QTest::newRow("taller on XP or Vista") << true;
-    }
+    // At least the design size; with IsXPorVista exactly the extra height
+    // taller than without.
     void designSizes() {
-        QFETCH(bool, xp);
         TestSupport::DataFolder data;
         Ports ports;
         ports.install();
-        IsXPorVista = xp;
         Pro83Comm link;
-        FrmComSet com(link);
-        FrmSelCable cable(link);
-        FrmDebug debug(link);
-        FrmErrs errs;
-        QVERIFY(com.height() >= (3150 + (xp ? 150 : 0)) / 15 && com.width() >= 2820 / 15);
-        QVERIFY(cable.height() >= (1980 + (xp ? 120 : 0)) / 15 && cable.width() >= 2790 / 15);
-        QVERIFY(debug.height() >= (3570 + (xp ? 120 : 0)) / 15 && debug.width() >= 6840 / 15);
-        QVERIFY(errs.height() >= (5160 + (xp ? 120 : 0)) / 15 && errs.width() >= 7560 / 15);
+        auto sizes = [&](bool xp) {
+            IsXPorVista = xp;
+            FrmComSet com(link);
+            FrmSelCable cable(link);
+            FrmDebug debug(link);
+            FrmErrs errs;
+            return QList<QSize>{com.size(), cable.size(), debug.size(), errs.size()};
+        };
+        const QList<QSize> plain = sizes(false);
+        const QList<QSize> xp = sizes(true);
+        const QList<QSize> design{{2820, 3150}, {2790, 1980}, {6840, 3570}, {7560, 5160}};
+        const QList<int> extra{150, 120, 120, 120};
+        for (int i = 0; i < design.size(); ++i) {
+            QVERIFY2(plain[i].width() >= design[i].width() / 15 && plain[i].height() >= design[i].height() / 15,
+                     qPrintable(QString::number(i)));
+            QCOMPARE(xp[i].width(), plain[i].width());
+            QCOMPARE(xp[i].height(), plain[i].height() + extra[i] / 15);
+        }
         QCOMPARE(FrmComSet::FrmHeight, 3150);
         QCOMPARE(FrmSelCable::FrmWidth, 2790);
     }
@@ -301,10 +307,19 @@ private slots:
         QCOMPARE(unloaded.size(), 1);
     }
 
+    // A folder or a FIFO in the log's place: refused at once, nothing blocks.
+    void debugLogThatCannotBeOpened_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("folder") << false;
+        QTest::newRow("FIFO") << true;
+    }
     void debugLogThatCannotBeOpened() {
+        QFETCH(bool, fifo);
         TestSupport::DataFolder data;
         TestSupport::RecordingMessages messages;
-        QVERIFY(QDir(data.path()).mkdir(QStringLiteral("Debug.log")));  // a folder in the way
+        const QString log = AppInfo::DataFile(QStringLiteral("Debug.log"));
+        QVERIFY(fifo ? TestSupport::MakeFifo(log) : QDir(data.path()).mkdir(QStringLiteral("Debug.log")));
+        const TestSupport::HangGuard guard(20);
         Pro83Comm link;
         FrmDebug w(link);
         w.Check1()->setChecked(true);
@@ -312,8 +327,8 @@ private slots:
         QVERIFY(!w.Check1()->isChecked());
         QCOMPARE(messages.calls.size(), 1);
         QVERIFY(messages.calls[0].text.startsWith(QLatin1String("FrmDebug Error: ")));
-        QVERIFY(messages.calls[0].text.endsWith(QStringLiteral(" - Check1\r\n") +
-                                                AppInfo::DataFile(QStringLiteral("Debug.log"))));
+        QVERIFY(messages.calls[0].text.contains(QLatin1String("is not a regular file")));
+        QVERIFY(messages.calls[0].text.endsWith(QStringLiteral(" - Check1\r\n") + log));
         QCOMPARE(messages.calls[0].buttons, MsgButtons::Ok);
     }
 
@@ -347,25 +362,105 @@ private slots:
         QVERIFY(!QFile::exists(data.file(QStringLiteral("Debug.log"))));
     }
 
+    void errorCodes_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        const QString packet = QStringLiteral("         indicates the packet number where the error occurred.");
+        const QStringList lines{
+            QStringLiteral("C-Err -> communication error while receiving data"),
+            packet,
+            QString(),
+            QStringLiteral("S-Err -> scanner received a checksum error while receiving data."),
+            packet,
+            QString(),
+            QStringLiteral("d-Err -> while receiving data, End, d-Err"),
+            QStringLiteral("         and its frame number appear."),
+            QString(),
+            QStringLiteral("L-Err -> length field error while receiving data."),
+            packet,
+            QString(),
+            QStringLiteral("T-Err -> Timeout occured while waiting for data."),
+            packet,
+        };
+        for (int i = 0; i < lines.size(); ++i) QTest::addRow("line %d", i + 1) << i << lines[i];
+    }
     void errorCodes() {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        const QString all = FrmErrs::ErrorText();
+        QVERIFY(all.endsWith(QLatin1String("\r\n")));
+        const QStringList lines = all.chopped(2).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 14);
+        QCOMPARE(lines[line], text);
+        FrmErrs w;
+        QCOMPARE(w.Text1()->toPlainText().split(u'\n').value(line), text);
+    }
+
+    void errorCodesWindow() {
         FrmErrs w;
         QSignalSpy unloaded(&w, &FrmErrs::Unloaded);
         w.show();
         QCOMPARE(w.windowTitle(), QStringLiteral("Possible Errors Returned"));
-        const QString text = FrmErrs::ErrorText();
-        QVERIFY(text.endsWith(QLatin1String("\r\n")));
-        const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
-        QCOMPARE(lines.size(), 14);
-        QCOMPARE(lines[0], QStringLiteral("C-Err -> communication error while receiving data"));
-        QCOMPARE(lines[1], QStringLiteral("         indicates the packet number where the error occurred."));
-        QCOMPARE(lines[7], QStringLiteral("         and its frame number appear."));
-        QCOMPARE(lines[12], QStringLiteral("T-Err -> Timeout occured while waiting for data."));
-        for (int empty : {2, 5, 8, 11}) QVERIFY(lines[empty].isEmpty());
-        QCOMPARE(w.Text1()->toPlainText().split(u'\n').mid(0, 14), lines);
         QVERIFY(w.Text1()->isReadOnly());
         w.close();
         QCOMPARE(unloaded.size(), 1);
         QVERIFY(!w.FrmLoaded());
+    }
+
+    // Logging that stops after a failure during an upload is unticked.
+    void logThatFillsUpIsUnticked() {
+        TestSupport::DataFolder data;
+        TestSupport::RecordingMessages messages;
+        TestSupport::ScannerSim sim;
+        QVERIFY(sim.open());
+        sim.setByteTime(0ns);
+        TestSupport::MapPort(3, sim.slavePath());
+        Pro83Comm link;
+        link.setTimings(TestSupport::ShortTimings());
+        link.setCommPort(3);
+        FrmDebug w(link);
+        w.show();
+        w.Check1()->setChecked(true);
+        QVERIFY(DebugFile.IsOpen());
+        UploadResult result;
+        {
+            const TestSupport::FileSizeLimit full(200);
+            result = link.SendBank(1);
+        }
+        QCOMPARE(result, UploadResult::Completed);
+        QCOMPARE(messages.calls.size(), 1);
+        QVERIFY(messages.calls[0].text.endsWith(QLatin1String("Logging has stopped.")));
+        QVERIFY(!DebugFile.IsOpen());
+        QVERIFY(!w.Check1()->isChecked());
+        // Ticked again, it logs again.
+        w.Check1()->setChecked(true);
+        QVERIFY(DebugFile.IsOpen());
+    }
+
+    // Ports the user may not open are left out, and said so once a run,
+    // naming the "dialout" group. Run as an ordinary user.
+    void portsWithoutRightsAreNamedOnce() {
+        if (::geteuid() == 0) QSKIP("root may open any device");
+        TestSupport::DataFolder data;
+        TestSupport::RecordingMessages messages;
+        const QString locked = data.file(QStringLiteral("ttyLocked"));
+        data.write(QStringLiteral("ttyLocked"), {});
+        QFile::setPermissions(locked, QFileDevice::ReadOwner);
+        Ports ports;
+        ports.add(3);
+        ports.map.insert(2, locked);
+        ports.install();
+        CommPort = 3;
+        Pro83Comm link;
+        {
+            FrmComSet w(link);
+            QCOMPARE(Captions(w).mid(0, 2), (QStringList{"COM3", "Not Used"}));
+        }
+        QCOMPARE(messages.calls.size(), 1);
+        QVERIFY(messages.calls[0].text.contains(locked));
+        QVERIFY(messages.calls[0].text.contains(QLatin1String("\"dialout\" group")));
+        FrmComSet again(link);
+        QCOMPARE(messages.calls.size(), 1);
     }
 };
 

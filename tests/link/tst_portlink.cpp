@@ -47,6 +47,38 @@ private slots:
         QCOMPARE(map.Device(255), listed.value(254));
     }
 
+    // A bare device name in "Ports.ini" is the device in /dev, as QSerialPort
+    // takes it: checked, prepared and used for an upload, never "In Use!".
+    void bareDeviceName() {
+        TestSupport::DataFolder data;
+        TestSupport::RecordingMessages messages;
+        TestSupport::ScannerSim sim;
+        QVERIFY(sim.open());
+        QVERIFY(sim.slavePath().startsWith(QLatin1String("/dev/")));
+        TestSupport::MapPort(3, sim.slavePath().mid(5));  // "pts/N"
+        Pro83Comm link;
+        QCOMPARE(link.portMap().Device(3), sim.slavePath());
+        link.setTimings(TestSupport::ShortTimings());
+        link.setCommPort(3);
+        link.setCableType(3);
+        sim.setByteTime(std::chrono::nanoseconds(0));
+        QVERIFY(link.COMAvailable(3));
+        QVERIFY(link.Initialize());
+        QCOMPARE(link.CommStatus(), 1);
+        QCOMPARE(link.SendSearch(), UploadResult::Completed);
+        QCOMPARE(sim.frames().size(), 12);
+        QVERIFY(messages.calls.isEmpty());
+    }
+
+    // A FIFO named "Ports.ini" reads as no map: the port list decides.
+    void portsIniThatIsAFifo() {
+        TestSupport::DataFolder data;
+        QVERIFY(TestSupport::MakeFifo(data.file(QStringLiteral("Ports.ini"))));
+        const TestSupport::HangGuard guard(20);
+        PortMap map;
+        QCOMPARE(map.Device(1), map.ListedDevices().value(0));
+    }
+
     void comAvailable() {
         TestSupport::DataFolder data;
         TestSupport::ScannerSim free, held;
@@ -63,6 +95,8 @@ private slots:
         QVERIFY(!link.COMAvailable(4));
         QVERIFY(!link.COMAvailable(5));
         QVERIFY(!link.COMAvailable(0));
+        QCOMPARE(link.ProbePort(4), Pro83Comm::PortState::InUse);
+        QCOMPARE(link.ProbePort(5), Pro83Comm::PortState::Missing);
         other.close();
         QVERIFY(link.COMAvailable(4));
     }

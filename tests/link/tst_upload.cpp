@@ -2,7 +2,7 @@
 // short timings: frames, event order, pauses, cable types, time-outs,
 // replies in pieces, hang-ups, the comm log and the rulings on faults.
 
-#include "link/CommLog.h"
+#include "core/CommLog.h"
 #include "link/Pro83Comm.h"
 
 #include "core/AppInfo.h"
@@ -16,10 +16,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <limits>
 #include <stdexcept>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace std::chrono_literals;
 using TestSupport::ScannerSim;
@@ -174,43 +173,55 @@ private slots:
         QCOMPARE(rig.link.LastCmd(), frames[frames.size() - 2]);
     }
 
-    // Gaps between frames on the line: at least the pause (and the two-wire
-    // settle time), and not the other upload kind's pause.
+    // Gaps between frames: at least the pause (and the two-wire settle
+    // time), and not the other upload kind's pause. Measured where the link
+    // hands each frame over: when the simulator reads a frame depends on
+    // when its turn in the event loop comes, so a late read of one frame
+    // shortens the gap to the next one.
     void pauses_data() {
         QTest::addColumn<Upload>("upload");
         QTest::addColumn<bool>("threeWire");
         QTest::addColumn<int>("minGapMs");
-        QTest::addColumn<int>("maxGapMs");
-        QTest::newRow("bank, three-wire: bank pause") << Upload::Bank3 << true << 40 << 75;
-        QTest::newRow("bank, two-wire: settle + bank pause") << Upload::Bank3 << false << 55 << 90;
-        QTest::newRow("search, three-wire: short pause") << Upload::Search << true << 15 << 39;
-        QTest::newRow("search, two-wire: settle + short pause") << Upload::Search << false << 30 << 54;
+        QTest::addColumn<int>("smallestGapBelowMs");
+        QTest::newRow("bank, three-wire: bank pause") << Upload::Bank3 << true << 60 << 1000;
+        QTest::newRow("bank, two-wire: settle + bank pause") << Upload::Bank3 << false << 75 << 1000;
+        QTest::newRow("search, three-wire: short pause") << Upload::Search << true << 15 << 60;
+        QTest::newRow("search, two-wire: settle + short pause") << Upload::Search << false << 30 << 60;
     }
     void pauses() {
         QFETCH(Upload, upload);
         QFETCH(bool, threeWire);
         QFETCH(int, minGapMs);
-        QFETCH(int, maxGapMs);
+        QFETCH(int, smallestGapBelowMs);
         Rig rig;
         QVERIFY(rig.start(threeWire));
         LinkTimings t = TestSupport::ShortTimings();
         t.pauseAll = 15ms;
-        t.pauseBank = 40ms;
+        t.pauseBank = 60ms;
         t.settle = 15ms;
         rig.link.setTimings(t);
         QElapsedTimer clock;
         clock.start();
+        QList<qint64> handedOver;
+        connect(&rig.link, &Pro83Comm::DebugInfo, this, [&](quint8 list, const QString&) {
+            if (list == 0) handedOver << clock.nsecsElapsed();
+        });
         QCOMPARE(rig.run(upload), UploadResult::Completed);
         const qint64 total = clock.elapsed();
-        const auto& frames = rig.sim.frames();
-        QCOMPARE(frames.size(), ExpectedFrames(upload, 0).size());
-        for (qsizetype i = 1; i < frames.size(); ++i) {
-            const qint64 gapMs = (frames[i].receivedNs - frames[i - 1].receivedNs) / 1'000'000;
-            QVERIFY2(gapMs >= minGapMs && gapMs <= maxGapMs,
-                     qPrintable(QStringLiteral("gap %1 before frame %2: %3 ms").arg(i).arg(i + 1).arg(gapMs)));
+        QCOMPARE(rig.sim.frames().size(), ExpectedFrames(upload, 0).size());
+        QCOMPARE(handedOver.size(), rig.sim.frames().size());
+        qint64 smallest = std::numeric_limits<qint64>::max();
+        for (qsizetype i = 1; i < handedOver.size(); ++i) {
+            const qint64 gapNs = handedOver[i] - handedOver[i - 1];
+            smallest = std::min(smallest, gapNs);
+            QVERIFY2(gapNs >= minGapMs * 1'000'000LL,
+                     qPrintable(QStringLiteral("gap %1 before frame %2: %3 ns").arg(i).arg(i + 1).arg(gapNs)));
         }
+        // A load that stretches every gap past the other kind's pause is
+        // unlikely; one stretched gap is not.
+        QVERIFY2(smallest < smallestGapBelowMs * 1'000'000LL, qPrintable(QString::number(smallest)));
         // The last pause comes after the stop frame, before the port closes.
-        QVERIFY(total >= qint64(frames.size()) * minGapMs);
+        QVERIFY(total >= qint64(handedOver.size()) * minGapMs);
     }
 
     void repliesInPieces() {
@@ -455,15 +466,11 @@ private slots:
         QVERIFY(rig.start());
         ErrInfo err;
         QVERIFY(DebugFile.Open(AppInfo::DataFile(QStringLiteral("Debug.log")), err));
-        rlimit saved{};
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 200;  // room for a few lines
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        const UploadResult result = rig.link.SendBank(3);
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
+        UploadResult result;
+        {
+            const TestSupport::FileSizeLimit full(200);  // room for a few lines
+            result = rig.link.SendBank(3);
+        }
         QCOMPARE(result, UploadResult::Completed);
         QVERIFY(!DebugFile.IsOpen());
         QCOMPARE(rig.messages.calls.size(), 1);

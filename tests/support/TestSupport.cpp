@@ -3,8 +3,16 @@
 #include "core/Globals.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QFileInfo>
+#include <QSettings>
+
+#include <csignal>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -100,5 +108,49 @@ void clearRegistry() {
     s.clear();
     s.sync();
 }
+
+FileSizeLimit::FileSizeLimit(qint64 bytes) {
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    m_saved[0] = qint64(saved.rlim_cur);
+    m_saved[1] = qint64(saved.rlim_max);
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    const rlimit saved{rlim_t(m_saved[0]), rlim_t(m_saved[1])};
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, m_handler);
+}
+
+HangGuard::HangGuard(unsigned seconds) { ::alarm(seconds); }
+HangGuard::~HangGuard() { ::alarm(0); }
+
+SmallDisk::SmallDisk(const QString& folder, qint64 bytes) : m_folder(folder) {
+    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0)
+        m_mounted = true;
+    else
+        m_why = QStringLiteral("a small tmpfs cannot be mounted here (%1); it needs root").arg(QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+SmallDisk::~SmallDisk() {
+    if (m_mounted) ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+}
+
+bool SmallDisk::fill(qint64 keep) {
+    QFile filler(m_folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return false;
+    const QByteArray block(512, 'x');
+    while (filler.write(block) == block.size()) {}
+    filler.close();
+    if (keep > 0) filler.resize(qMax<qint64>(0, filler.size() - keep));
+    return true;
+}
+
+bool MakeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }
 
 }  // namespace TestSupport

@@ -111,6 +111,50 @@ public:
 // Empties the user's settings store (~/.config/Quorvane/Bandwright.conf).
 void clearRegistry();
 
+// Files this process writes stop growing at `bytes` while it lives: a write
+// beyond fails (EFBIG), as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    qint64 m_saved[2];
+    void (*m_handler)(int);
+};
+
+// Ends the process (the test fails) when it is still alive after `seconds`:
+// for calls that could block for ever, such as opening a FIFO.
+class HangGuard {
+public:
+    explicit HangGuard(unsigned seconds);
+    ~HangGuard();
+};
+
+// A tmpfs of `bytes` mounted on `folder` while it lives; needs the right to
+// mount (root). mounted() false and why() tell when it could not be had.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, qint64 bytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+    // Fills what is left with one file, `keep` bytes excepted.
+    bool fill(qint64 keep = 0);
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+    QString m_why;
+};
+
+// Makes a FIFO at `path`.
+bool MakeFifo(const QString& path);
+
 }  // namespace TestSupport
 
 #define BW_TEST_MAIN_IMPL(AppClass, TestObject)                 \

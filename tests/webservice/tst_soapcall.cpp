@@ -9,6 +9,7 @@
 #include "webservice/Commands.h"
 #include "webservice/HttpExchange.h"
 #include "webservice/SoapCall.h"
+#include "webservice/WebErrors.h"
 #include "webservice/Wsdl.h"
 
 #include <QElapsedTimer>
@@ -43,6 +44,11 @@ private slots:
     void noRedirectCarriesTheBlock();
     void passwordChallenge();
     void noRequestInsideARequest();
+    void utf8AnswerAsTheServiceSendsIt();
+    void faultWithAnEmptyActor();
+    void emptyAnswerWithStatus500();
+    void answerAboveTheBoundIsRefused();
+    void faultReportShowsTheFirstKilobytes();
 };
 
 namespace {
@@ -412,6 +418,82 @@ void TestSoapCall::noRequestInsideARequest() {
     QCOMPARE(commandDuring, QStringLiteral("getTag"));
     QCOMPARE(f.service.requests.size(), 1);
     QVERIFY(!WebHttp::Busy());
+}
+
+// The real service declares its answers UTF-8.
+void TestSoapCall::utf8AnswerAsTheServiceSendsIt() {
+    ServiceFixture f;
+    QVERIFY(f.initSoap());
+    f.service.setAnswerEncoding("UTF-8");
+    f.service.setAnswer(QStringLiteral("getTag"),
+                        FakeService::response(QStringLiteral("getTag"),
+                                              QStringLiteral("<return><item><tagDescr>Feuerwehr Z\u00fcrich \u2116 5</tagDescr></item></return>").toUtf8()));
+    SoapCall call(EgetTag);
+    QVERIFY(call.run({{QStringLiteral("id"), std::int32_t(1)}}));
+    QVERIFY(call.checkAnswer());
+    QString descr;
+    QVERIFY(ModSOAP::ReadField(call.result().Nodes().Item(0), QStringLiteral("tagDescr"), descr));
+    QCOMPARE(descr, QStringLiteral("Feuerwehr Z\u00fcrich \u2116 5"));
+    QVERIFY(LastXml.contains(QStringLiteral("Z\u00fcrich")));
+    QVERIFY(f.messages.calls.isEmpty());
+}
+
+// The real service's faults leave the actor empty.
+void TestSoapCall::faultWithAnEmptyActor() {
+    ServiceFixture f;
+    QVERIFY(f.initSoap());
+    f.service.setAnswerEncoding("UTF-8");
+    f.service.setAnswer(QStringLiteral("getTag"),
+                        FakeService::fault(QStringLiteral("SOAP-ENV:Client"), QStringLiteral("Invalid appKey"), {}, {}), 500);
+    QVERIFY(!callAsReader(EgetTag));
+    const QStringList reported = TestSupport::ReportedLocations(f.messages);
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported[0].startsWith(QStringLiteral("ModSoap -> SetHTTP - getTag\r\n\r\nFaultCode  : SOAP-ENV:Client\r\n"
+                                                   "FaultActor : \r\nFaultString: Invalid appKey\r\n")),
+             qPrintable(reported[0]));
+}
+
+// When it breaks down, the service answers 500 with nothing in the body.
+void TestSoapCall::emptyAnswerWithStatus500() {
+    ServiceFixture f;
+    QVERIFY(f.initSoap());
+    f.service.setFailure(QStringLiteral("getTag"), Failure::Empty500);
+    QVERIFY(!callAsReader(EgetTag));
+    QCOMPARE(TestSupport::ReportedLocations(f.messages), QStringList{QStringLiteral("RRSoap - getTag")});
+    QVERIFY(f.messages.errorDialogs()[0].text.contains(QStringLiteral("Error Number: %1  HTTP 500 Internal Server Error").arg(WebErrNo::HttpStatus)));
+    QVERIFY(LastXml.contains(QStringLiteral("<tns:getTag>")));  // the request: no answer came
+}
+
+// An answer beyond the size the client reads is refused whole.
+void TestSoapCall::answerAboveTheBoundIsRefused() {
+    ServiceFixture f;
+    QVERIFY(f.initSoap());
+    f.service.setAnswer(QStringLiteral("getTag"),
+                        FakeService::response(QStringLiteral("getTag"), "<return>" + QByteArray(WebHttp::MaxAnswerBytes, 'x') + "</return>"));
+    QVERIFY(!callAsReader(EgetTag));
+    QCOMPARE(TestSupport::ReportedLocations(f.messages), QStringList{QStringLiteral("RRSoap - getTag")});
+    QVERIFY(f.messages.errorDialogs()[0].text.contains(QStringLiteral("Error Number: %1  ").arg(WebErrNo::TooLarge)));
+    QVERIFY(f.messages.errorDialogs()[0].text.contains(QLatin1String("larger than 32 MB")));
+    QVERIFY(LastXml.size() < 10000);
+    QVERIFY(!WebHttp::Busy());
+}
+
+// A fault report shows the first few kilobytes of a long answer.
+void TestSoapCall::faultReportShowsTheFirstKilobytes() {
+    ServiceFixture f;
+    QVERIFY(f.initSoap());
+    f.service.setAnswer(QStringLiteral("getTag"),
+                        FakeService::fault(QStringLiteral("SOAP-ENV:Server"), QStringLiteral("Overloaded"),
+                                           "<x>" + QByteArray(300'000, 'd') + "</x><password>hunter2</password>"),
+                        500);
+    QVERIFY(!callAsReader(EgetTag));
+    const auto dialogs = f.messages.errorDialogs();
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY2(dialogs[0].text.size() < 12'000, qPrintable(QString::number(dialogs[0].text.size())));
+    QVERIFY(dialogs[0].text.contains(QLatin1String("FaultString: Overloaded")));
+    QVERIFY(dialogs[0].text.contains(QLatin1String(" more characters)")));
+    QVERIFY(f.folder.read(QStringLiteral("Error.log")).size() < 12'000);
+    QVERIFY(!f.folder.read(QStringLiteral("Error.log")).contains("hunter2"));
 }
 
 BW_TEST_MAIN_CORE(TestSoapCall)

@@ -76,6 +76,25 @@ void TestSoapToolkit::maskSecrets_data() {
     QTest::newRow("other names stay") << QStringLiteral("<passwordHint>x</passwordHint><username>u</username>")
                                       << QStringLiteral("<passwordHint>x</passwordHint><username>u</username>");
     QTest::newRow("across lines") << QStringLiteral("<password>a\nb</password>") << QStringLiteral("<password>***</password>");
+    // Read from the document, not matched as a text pattern.
+    QTest::newRow("CDATA") << QStringLiteral("<password><![CDATA[se<cr>et]]></password>")
+                           << QStringLiteral("<password><![CDATA[********]]></password>");
+    QTest::newRow("any prefix, declared anywhere")
+        << QStringLiteral("<r xmlns:q=\"urn:x\"><q:appKey>1234</q:appKey><SOAP-ENC:password>pw</SOAP-ENC:password></r>")
+        << QStringLiteral("<r xmlns:q=\"urn:x\"><q:appKey>****</q:appKey><SOAP-ENC:password>**</SOAP-ENC:password></r>");
+    QTest::newRow("openings inside CDATA are text")
+        << QStringLiteral("<d><![CDATA[<password><password>x]]></d><password>pw</password>")
+        << QStringLiteral("<d><![CDATA[<password><password>x]]></d><password>**</password>");
+    QTest::newRow("comments and attributes stay")
+        << QStringLiteral("<!-- <password>c</password> --><x password=\"a\"/>")
+        << QStringLiteral("<!-- <password>c</password> --><x password=\"a\"/>");
+    QTest::newRow("everything inside") << QStringLiteral("<password><b>x</b>yz</password><after>1</after>")
+                                       << QStringLiteral("<password><b>*</b>**</password><after>1</after>");
+    QTest::newRow("a cut text, as far as it goes") << QStringLiteral("<authInfo><password>hunt")
+                                                   << QStringLiteral("<authInfo><password>****");
+    QTest::newRow("non-ASCII counts characters") << QStringLiteral("<?xml version=\"1.0\"?>\n<password>p\u00e4\u20ac</password>")
+                                                 << QStringLiteral("<?xml version=\"1.0\"?>\n<password>***</password>");
+    QTest::newRow("nothing secret") << QStringLiteral("<a>password appKey</a>") << QStringLiteral("<a>password appKey</a>");
 }
 
 void TestSoapToolkit::maskSecrets() {
@@ -212,6 +231,7 @@ void TestSoapToolkit::readFieldIsLenient() {
         "<E:Envelope xmlns:E=\"e\"><E:Body><r><return>"
         "<i>12</i><neg>-7</neg><bad>12abc</bad><empty></empty><big>40000</big>"
         "<d>154.4375</d><t>true</t><one>1</one><f>false</f><yes>yes</yes><s> text </s>"
+        "<nan>nan</nan><NaN>NaN</NaN><inf>inf</inf><ninf>-Infinity</ninf><huge>1e400</huge>"
         "</return></r></E:Body></E:Envelope>";
     SoapEnvelope env;
     ErrInfo err;
@@ -235,6 +255,12 @@ void TestSoapToolkit::readFieldIsLenient() {
     double d = 0;
     QVERIFY(ReadField(item, QStringLiteral("d"), d));
     QCOMPARE(d, 154.4375);
+    // Not a finite number: the field stays as it was.
+    for (const char* kept : {"nan", "NaN", "inf", "ninf", "huge", "bad"}) {
+        d = 7.5;
+        QVERIFY2(!ReadField(item, QString::fromLatin1(kept), d), kept);
+        QCOMPARE(d, 7.5);
+    }
     bool b = false;
     QVERIFY(ReadField(item, QStringLiteral("t"), b) && b);
     QVERIFY(ReadField(item, QStringLiteral("f"), b) && !b);

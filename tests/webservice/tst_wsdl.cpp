@@ -6,9 +6,12 @@
 #include "core/ServiceGlobals.h"
 #include "tests/support/webservice/ServiceFixture.h"
 #include "webservice/Commands.h"
+#include "webservice/HttpExchange.h"
+#include "webservice/WebErrors.h"
 #include "webservice/Wsdl.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -36,6 +39,12 @@ private slots:
     void downloadHasADeadline();
     void readingRules_data();
     void readingRules();
+    void descriptionAboveTheBoundIsRefused();
+    void cacheAboveTheBoundIsNotRead();
+    void cacheThatIsNoRegularFile();
+    void cacheWriteThatFails_data();
+    void cacheWriteThatFails();
+    void cacheOfAnotherCase();
 };
 
 namespace {
@@ -330,3 +339,79 @@ void TestWsdl::readingRules() {
 
 BW_TEST_MAIN_CORE(TestWsdl)
 #include "tst_wsdl.moc"
+
+// A description beyond the size the client reads is refused whole, and
+// nothing is cached.
+void TestWsdl::descriptionAboveTheBoundIsRefused() {
+    ServiceFixture f(8, FakeService::syntheticDescription() + QByteArray(WebHttp::MaxAnswerBytes, ' '));
+    QVERIFY(!f.initSoap());
+    QCOMPARE(errorLocations(f.messages), QStringLiteral("RRSoapHtmlGet"));
+    QVERIFY(f.messages.calls[0].text.contains(QStringLiteral("Error Number: %1  ").arg(WebErrNo::TooLarge)));
+    QVERIFY(f.messages.calls[0].text.contains(QLatin1String("larger than 32 MB")));
+    QVERIFY(!QFileInfo::exists(f.folder.file(QStringLiteral("RR_Soap8.wsdl"))));
+    QVERIFY(LastDownload.isEmpty());
+    QCOMPARE(WDoc.PortOpCnt, 0);
+}
+
+void TestWsdl::cacheAboveTheBoundIsNotRead() {
+    ServiceFixture f;
+    const QString cache = f.folder.file(QStringLiteral("RR_Soap8.wsdl"));
+    f.folder.write(QStringLiteral("RR_Soap8.wsdl"), "<definitions/>");
+    QVERIFY(QFile::resize(cache, WebHttp::MaxAnswerBytes + 1));  // sparse
+    QVERIFY(!f.initSoap());
+    QCOMPARE(errorLocations(f.messages), QStringLiteral("ModRRSoap -> InitSoap"));
+    QVERIFY(f.messages.calls[0].text.contains(QLatin1String("larger than 32 MB")));
+    QVERIFY(WsdlText.isEmpty());
+    QCOMPARE(QFileInfo(cache).size(), WebHttp::MaxAnswerBytes + 1);
+    QVERIFY(f.service.requests.isEmpty());
+}
+
+// A FIFO in the cache's place: never opened, never replaced.
+void TestWsdl::cacheThatIsNoRegularFile() {
+    ServiceFixture f;
+    const QString cache = f.folder.file(QStringLiteral("RR_Soap8.wsdl"));
+    QVERIFY(TestSupport::MakeFifo(cache));
+    const TestSupport::HangGuard guard(30);
+    QVERIFY(!f.initSoap());
+    QCOMPARE(f.service.requests.size(), 1);  // as if there were no cache
+    QCOMPARE(errorLocations(f.messages), QStringLiteral("ModRRSoap -> InitSoap"));
+    QVERIFY(f.messages.calls[0].text.contains(QLatin1String("is not a regular file")));
+    QVERIFY(!QFileInfo(cache).isFile() && QFileInfo::exists(cache));
+}
+
+// The cache write fails on the way to the disk: told, and no cut or empty
+// cache is left, the old one kept.
+void TestWsdl::cacheWriteThatFails_data() {
+    QTest::addColumn<QByteArray>("old");
+    QTest::newRow("no cache yet") << QByteArray();
+    QTest::newRow("an empty old cache") << QByteArray("old");
+}
+
+void TestWsdl::cacheWriteThatFails() {
+    QFETCH(QByteArray, old);
+    ServiceFixture f;
+    if (!old.isEmpty()) f.folder.write(QStringLiteral("RR_Soap8.wsdl"), {});  // empty: downloaded again
+    {
+        const TestSupport::FileSizeLimit full(4096);
+        QVERIFY(!f.initSoap());
+    }
+    QCOMPARE(errorLocations(f.messages), QStringLiteral("ModRRSoap -> InitSoap"));
+    QCOMPARE(f.folder.read(QStringLiteral("RR_Soap8.wsdl")), QByteArray());
+    QCOMPARE(QFileInfo::exists(f.folder.file(QStringLiteral("RR_Soap8.wsdl"))), !old.isEmpty());
+    QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("wsdl"), Qt::CaseInsensitive).size(),
+             old.isEmpty() ? 0 : 1);
+    // Room again: the next start caches it.
+    QVERIFY(f.initSoap());
+    QCOMPARE(WDoc.PortOpCnt, 30);
+}
+
+// A data folder copied from Windows keeps its cache of another case.
+void TestWsdl::cacheOfAnotherCase() {
+    ServiceFixture f;
+    QVERIFY(f.initSoap());
+    QVERIFY(QFile::rename(f.folder.file(QStringLiteral("RR_Soap8.wsdl")), f.folder.file(QStringLiteral("rr_soap8.WSDL"))));
+    f.service.requests.clear();
+    QVERIFY(f.initSoap());
+    QVERIFY(f.service.requests.isEmpty());
+    QCOMPARE(WDoc.PortOpCnt, 30);
+}

@@ -9,9 +9,11 @@
 namespace WindowPlacement {
 
 void Apply(QWidget& window, const FormSize& design, int extraHeight, const FormPos* pos) {
-    const int height = design.FrmHeight + (IsXPorVista ? extraHeight : 0);
     // Qt's controls may need more room than the design size; never less.
-    window.resize(window.sizeHint().expandedTo(QSize(design.FrmWidth, height) / TwipsPerPixel));
+    // The extra height comes on top of what the window needs.
+    QSize size = window.sizeHint().expandedTo(QSize(design.FrmWidth, design.FrmHeight) / TwipsPerPixel);
+    if (IsXPorVista) size.rheight() += extraHeight / TwipsPerPixel;
+    window.resize(size);
     if (pos) window.move(pos->Left / TwipsPerPixel, pos->Top / TwipsPerPixel);
 }
 

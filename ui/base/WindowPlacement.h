@@ -8,9 +8,9 @@ class QWidget;
 
 namespace WindowPlacement {
 
-// Gives the window its design size, `extraHeight` (twips) higher when
-// IsXPorVista is set and grown where Qt's controls need more room, and moves
-// it to `pos` when one is given.
+// Gives the window its design size, grown where Qt's controls need more
+// room and then `extraHeight` (twips) higher when IsXPorVista is set, and
+// moves it to `pos` when one is given.
 void Apply(QWidget& window, const FormSize& design, int extraHeight, const FormPos* pos);
 
 // The window's top and left in twips, kept on the screen for saving.

@@ -126,7 +126,7 @@ void FakeService::setDescription(const QString& version, const QByteArray& wsdl)
 }
 
 void FakeService::setAnswer(const QString& operation, const QByteArray& body, int status) {
-    m_answers[operation] = {body, status};
+    m_answers[operation] = {body, status, {}};
 }
 
 void FakeService::setUtf8Answer(const QString& operation, const QByteArray& body, int status) {
@@ -161,9 +161,9 @@ QByteArray FakeService::response(const QString& operation, const QByteArray& con
            operation.toUtf8() + "Response>";
 }
 
-QByteArray FakeService::fault(const QString& code, const QString& text, const QByteArray& detail) {
+QByteArray FakeService::fault(const QString& code, const QString& text, const QByteArray& detail, const QByteArray& actor) {
     return "<SOAP-ENV:Fault><faultcode xsi:type=\"xsd:string\">" + code.toHtmlEscaped().toUtf8() +
-           "</faultcode><faultactor xsi:type=\"xsd:string\">RRWsdl</faultactor>"
+           "</faultcode><faultactor xsi:type=\"xsd:string\">" + actor + "</faultactor>"
            "<faultstring xsi:type=\"xsd:string\">" +
            text.toHtmlEscaped().toUtf8() + "</faultstring><detail xsi:type=\"xsd:string\">" + detail +
            "</detail></SOAP-ENV:Fault>";
@@ -304,7 +304,7 @@ void FakeService::handle(QTcpSocket* socket, RecordedRequest r) {
 
     QByteArray body;
     int status = 200;
-    QByteArray contentType = "text/xml; charset=ISO-8859-1";
+    QByteArray contentType = "text/xml; charset=" + m_encoding;
     if (operation == QLatin1String("wsdl")) {
         if (!m_descriptions.contains(version)) {
             respond(socket, 404, "text/html", "<html><body><h1>404 Not Found</h1></body></html>");
@@ -312,11 +312,12 @@ void FakeService::handle(QTcpSocket* socket, RecordedRequest r) {
         }
         body = m_descriptions.value(version);
     } else if (auto it = m_answers.find(operation); it != m_answers.end()) {
-        body = envelope(it->body, it->encoding);
+        const QByteArray encoding = it->encoding.isEmpty() ? m_encoding : it->encoding;
+        body = envelope(it->body, encoding);
         status = it->status;
-        contentType = "text/xml; charset=" + it->encoding;
+        contentType = "text/xml; charset=" + encoding;
     } else {
-        body = envelope(response(operation, "<return xsi:nil=\"true\"/>"));
+        body = envelope(response(operation, "<return xsi:nil=\"true\"/>"), m_encoding);
     }
 
     const FailureSpec f = failureFor(operation);
@@ -324,11 +325,14 @@ void FakeService::handle(QTcpSocket* socket, RecordedRequest r) {
     case Failure::None: break;
     case Failure::Fault500:
     case Failure::Fault200:
-        body = envelope(fault(QStringLiteral("SOAP-ENV:Server"), QStringLiteral("Service failure")));
+        body = envelope(fault(QStringLiteral("SOAP-ENV:Server"), QStringLiteral("Service failure")), m_encoding);
         status = f.failure == Failure::Fault500 ? 500 : 200;
         break;
     case Failure::HtmlPage:
         respond(socket, 500, "text/html", "<html><head><title>500 Internal Server Error</title></head><body>Error</body></html>");
+        return;
+    case Failure::Empty500:
+        respond(socket, 500, contentType, {});
         return;
     case Failure::NotXml:
         respond(socket, 200, "text/plain", "Database connection failed, please try again later.");

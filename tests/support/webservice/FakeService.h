@@ -64,6 +64,7 @@ enum class Failure {
     NotXml,    // HTTP 200 with a body that is not XML
     Drop,      // the connection closes without an answer
     Delay,     // the answer comes after delayMs
+    Empty500,  // HTTP 500 with an empty body, as the service sends when it breaks down
 };
 
 class FakeService : public QObject {
@@ -95,9 +96,15 @@ public:
     // The same declared UTF-8, as the live service sends its answers; `body`
     // is UTF-8.
     void setUtf8Answer(const QString& operation, const QByteArray& body, int status = 200);
+    // The encoding the answers declare, in their XML declaration and
+    // Content-Type: "ISO-8859-1" unless set; the real service declares
+    // "UTF-8". The bodies given must be in it.
+    void setAnswerEncoding(const QByteArray& encoding) { m_encoding = encoding; }
     // <ns1:{operation}Response xmlns:ns1=...>content</...>
     static QByteArray response(const QString& operation, const QByteArray& content);
-    static QByteArray fault(const QString& code, const QString& text, const QByteArray& detail = {});
+    // A fault; the real service leaves the actor empty.
+    static QByteArray fault(const QString& code, const QString& text, const QByteArray& detail = {},
+                            const QByteArray& actor = "RRWsdl");
     static QByteArray envelope(const QByteArray& body, const QByteArray& encoding = "ISO-8859-1");
 
     // A failure for one operation, or for every one with "" ("wsdl" for the
@@ -115,7 +122,7 @@ private:
     struct Answer {
         QByteArray body;
         int status = 200;
-        QByteArray encoding = "ISO-8859-1";
+        QByteArray encoding;  // empty: the encoding set for all answers
     };
     struct FailureSpec {
         Failure failure = Failure::None;
@@ -135,6 +142,7 @@ private:
     QString m_password;
     bool m_passwordRequired = false;
     QString m_redirect;
+    QByteArray m_encoding = "ISO-8859-1";
 };
 
 }  // namespace TestSupport

@@ -1,4 +1,6 @@
-#include "link/CommLog.h"
+#include "core/CommLog.h"
+
+#include "core/FileIo.h"
 
 namespace {
 ErrInfo FileError(const QFile& f) {
@@ -9,12 +11,8 @@ ErrInfo FileError(const QFile& f) {
 
 bool CommLog::Open(const QString& path, ErrInfo& err) {
     Close();
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        err = FileError(m_file);
-        return false;
-    }
-    return WriteLine("[Debug]", err);
+    m_path = path;
+    return FileIo::OpenForWriting(m_file, path, false, err) && WriteLine("[Debug]", err);
 }
 
 void CommLog::Close() {

@@ -1,0 +1,31 @@
+#pragma once
+// The comm log "Debug.log": every frame sent and every reply of the uploads,
+// one line each with CR LF, while the debug window has logging switched on.
+// Only a regular file is written; anything else of that name is refused.
+
+#include "core/ErrorReport.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+class CommLog {
+public:
+    // Starts a new log at `path` holding "[Debug]". On failure the log stays
+    // closed and `err` tells why.
+    bool Open(const QString& path, ErrInfo& err);
+    void Close();
+    bool IsOpen() const { return m_file.isOpen(); }
+    QString Path() const { return m_path; }
+    // Appends one line and flushes it, so that a crash keeps what was
+    // logged. On failure the log is closed.
+    bool WriteLine(const QByteArray& line, ErrInfo& err);
+
+private:
+    QFile m_file;
+    QString m_path;
+};
+
+// The program's one comm log; the uploads write to it whenever it is open.
+// ResetGlobals() closes it.
+inline CommLog DebugFile;

@@ -1,0 +1,216 @@
+#include "core/FileIo.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace FileIo {
+
+namespace {
+
+QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+ErrInfo accessError(const QString& path, const QString& why) {
+    return {ErrNo::PathFileAccess, QStringLiteral("Path/File access error: %1: %2").arg(path, why)};
+}
+
+ErrInfo notRegular(const QString& path) {
+    return {ErrNo::PathFileAccess, QStringLiteral("Path/File access error: %1 is not a regular file").arg(path)};
+}
+
+// An error of the last system call on `path`.
+ErrInfo systemError(const QString& path) {
+    if (errno == EACCES || errno == EPERM)
+        return {ErrNo::PermissionDenied, QStringLiteral("Permission denied: %1").arg(path)};
+    return WriteError(path, errnoText());
+}
+
+Stamp stampOf(const struct stat& st) {
+    Stamp s;
+    if (!S_ISREG(st.st_mode)) return s;
+    s.exists = true;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
+bool validName(const QString& path) { return !path.isEmpty() && !path.contains(QChar(u'\0')); }
+
+}  // namespace
+
+QString Resolve(const QString& path) {
+    if (!validName(path)) return path;
+    QString clean = path;
+    while (clean.size() > 1 && clean.endsWith(u'/')) clean.chop(1);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(clean).constData(), &st) == 0) return path;
+
+    const qsizetype slash = clean.lastIndexOf(u'/');
+    const QString name = clean.mid(slash + 1);
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : clean.left(slash);
+    if (name.isEmpty() || name == u"." || name == u"..") return path;
+    const QString where = Resolve(folder);
+    // Of several that differ only in case, the first in name order.
+    QString found;
+    QDirIterator it(where, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString entry = it.nextFileInfo().fileName();
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || entry < found)) found = entry;
+    }
+    if (found.isEmpty() && where == folder) return path;
+    QString out = (where == u"/" ? QString() : where) + u'/' + (found.isEmpty() ? name : found);
+    if (path.endsWith(u'/') && path.size() > 1) out += u'/';
+    return out;
+}
+
+Stamp StampOf(const QString& path) {
+    struct stat st {};
+    if (!validName(path) || ::stat(QFile::encodeName(Resolve(path)).constData(), &st) != 0) return {};
+    return stampOf(st);
+}
+
+ReadStatus Read(const QString& path, qint64 maxBytes, QByteArray* bytes, Stamp* stamp, ErrInfo* why) {
+    bytes->clear();
+    if (stamp) *stamp = {};
+    auto fail = [&](ReadStatus status, const ErrInfo& err) {
+        if (why) *why = err;
+        bytes->clear();
+        return status;
+    };
+    if (!validName(path)) return ReadStatus::Missing;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    // Looked at before opening: opening a FIFO or a device can block or act.
+    if (::stat(native.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
+        return fail(ReadStatus::Failed, systemError(path));
+    }
+    if (!S_ISREG(st.st_mode)) return fail(ReadStatus::NotRegular, notRegular(path));
+    const auto tooLarge = [&] {
+        return fail(ReadStatus::TooLarge, accessError(path, QStringLiteral("larger than %1 bytes").arg(maxBytes)));
+    };
+    if (st.st_size > maxBytes) return tooLarge();
+
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fail(ReadStatus::Failed, systemError(path));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail(ReadStatus::NotRegular, notRegular(path));
+    if (st.st_size > maxBytes) return tooLarge();
+    bytes->resize(qsizetype(st.st_size));
+    qsizetype done = 0;
+    char more[4096];
+    for (;;) {
+        // Past the size fstat gave, the file grew meanwhile: the rest too.
+        const bool past = done == bytes->size();
+        char* into = past ? more : bytes->data() + done;
+        const size_t room = past ? sizeof more : size_t(bytes->size() - done);
+        const ssize_t n = ::read(fd, into, room);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(ReadStatus::Failed, systemError(path));
+        if (n == 0) break;
+        if (past) {
+            if (done + n > maxBytes) return tooLarge();
+            bytes->append(more, n);
+        }
+        done += n;
+    }
+    bytes->resize(done);
+    if (done > maxBytes) return tooLarge();
+    if (stamp) *stamp = stampOf(st);
+    return ReadStatus::Ok;
+}
+
+ErrInfo WriteError(const QString& path, const QString& why) {
+    if (why.contains(QLatin1String("space"), Qt::CaseInsensitive) || why.contains(QLatin1String("quota"), Qt::CaseInsensitive))
+        return {ErrNo::DiskFull, QStringLiteral("Disk full: %1: %2").arg(path, why)};
+    return accessError(path, why);
+}
+
+bool Replace(const QString& path, const QByteArray& bytes, ErrInfo& err, QFileDevice::Permissions permissions) {
+    if (!validName(path)) {
+        err = accessError(path, QStringLiteral("not a valid file name"));
+        return false;
+    }
+    const QString target = Resolve(path);
+    struct stat st {};
+    if (::stat(QFile::encodeName(target).constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            err = notRegular(target);
+            return false;
+        }
+        // The owner's write bit is the read-only attribute, for root too.
+        if (!(st.st_mode & S_IWUSR)) {
+            err = {ErrNo::PermissionDenied, QStringLiteral("Permission denied: %1 is read-only").arg(target)};
+            return false;
+        }
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        err = accessError(target, out.errorString());
+        return false;
+    }
+    // The last part of the bytes sits in the file's buffer until flushed;
+    // commit() would rename the file even when that flush fails.
+    const bool written = (!permissions || out.setPermissions(permissions)) &&
+                         out.write(bytes) == bytes.size() && out.flush();
+    if (!written) {
+        err = WriteError(target, out.errorString());
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        err = WriteError(target, out.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool OpenForWriting(QFile& file, const QString& path, bool append, ErrInfo& err) {
+    if (!validName(path)) {
+        err = accessError(path, QStringLiteral("not a valid file name"));
+        return false;
+    }
+    const QString target = Resolve(path);
+    const QByteArray native = QFile::encodeName(target);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        err = notRegular(target);
+        return false;
+    }
+    const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(native.constData(), flags, 0666);
+    if (fd < 0) {
+        err = systemError(target);
+        return false;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        err = notRegular(target);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file.setFileName(target);
+    // Unbuffered: what a failed write did not store is gone, not kept for later.
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered | (append ? QIODevice::Append : QIODevice::NotOpen);
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        err = accessError(target, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace FileIo
