@@ -1,3 +1,4 @@
+// The all-channels view: its list and the Print button.
 #include "ui/AllChannelsView.h"
 
 #include "ui/ChannelTableModel.h"
@@ -8,7 +9,7 @@
 #include <QTreeView>
 
 AllChannelsView::AllChannelsView(ChannelTableModel& model, QWidget* parent)
-    : QGroupBox(QStringLiteral("Channel List"), parent) {
+    : ClassicFrame(QStringLiteral("Channel List"), parent) {
     setObjectName(QStringLiteral("TabFrame_2"));
     ChanLV = MakeReportList(*this, "ChanLV", model, ChannelTableModel::ColumnWidths(true), 90, 210, 8700, 4980);
     PtintChansBtn = new QPushButton(QStringLiteral("Print"), this);

@@ -2,13 +2,13 @@
 // The "Channel List" view of the main window (TabFrame 2): all 200
 // channels of the current profile and the "Print" button.
 
-#include <QGroupBox>
+#include "ui/base/ClassicFrame.h"
 
 class ChannelTableModel;
 class QPushButton;
 class QTreeView;
 
-class AllChannelsView : public QGroupBox {
+class AllChannelsView : public ClassicFrame {
     Q_OBJECT
 
 public:

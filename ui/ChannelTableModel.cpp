@@ -1,3 +1,4 @@
+// Channel rows over the records: texts, alignments and edits.
 #include "ui/ChannelTableModel.h"
 
 #include "core/Conversions.h"
@@ -6,7 +7,13 @@
 ChannelTableModel::ChannelTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ChannelTableModel::ShowBanks(ProfRec* prof, int firstBank, int banks) {
-    if (prof == m_prof && firstBank == m_firstBank && banks == m_banks) return Reload();
+    if (prof && m_prof && banks == m_banks) {
+        // The same rows with other texts: no reset, so that the views keep
+        // their selection state and column widths.
+        m_prof = prof;
+        m_firstBank = firstBank;
+        return Reload();
+    }
     beginResetModel();
     m_prof = prof;
     m_firstBank = firstBank;

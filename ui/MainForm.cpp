@@ -1,3 +1,4 @@
+// The main window's start sequence, its controls and its close.
 #include "ui/MainForm.h"
 
 #include "core/AppInfo.h"
@@ -11,6 +12,8 @@
 #include "ui/ScanBanksView.h"
 #include "ui/SearchTableModel.h"
 #include "ui/ServiceFreqsView.h"
+#include "ui/base/ClassicFrame.h"
+#include "ui/base/Fonts.h"
 #include "ui/base/FormBase.h"
 #include "ui/base/TabStrip.h"
 #include "ui/base/WaitState.h"
@@ -28,10 +31,7 @@ MainForm::MainForm(FileDialogs& files, QWidget* parent) : QMainWindow(parent), m
     setObjectName(QStringLiteral("MainForm"));
     CurBank = 0;
     setWindowTitle(AppInfo::Title());
-    QFont font;  // the classic controls' default
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(Fonts::SansSerif(8.25));  // the classic controls' default
     m_baseTitle = windowTitle();
 
     m_link = new Pro83Comm(this);
@@ -103,7 +103,7 @@ void MainForm::BuildControls() {
     central->setObjectName(QStringLiteral("MainFormClient"));
     setCentralWidget(central);
 
-    m_frame1 = new QGroupBox(QStringLiteral("Profiles"), central);
+    m_frame1 = new ClassicFrame(QStringLiteral("Profiles"), central);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     WindowPlacement::PlaceTwips(*m_frame1, 60, 0, 9195, 6810);
     m_profileTab = TabStrip::Create(*m_frame1, "ProfileTab", 60, 225, 9075, 6210);

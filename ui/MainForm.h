@@ -25,7 +25,7 @@ class FileDialogs;
 class InPlaceEditor;
 class Pro83Comm;
 class QAction;
-class QGroupBox;
+class ClassicFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -127,7 +127,7 @@ private:
     Pro83Comm* m_link = nullptr;
     QString m_baseTitle;
 
-    QGroupBox* m_frame1 = nullptr;
+    ClassicFrame* m_frame1 = nullptr;
     QTabBar* m_profileTab = nullptr;
     QLineEdit* m_profTxt = nullptr;
     QLabel* m_profLabel = nullptr;

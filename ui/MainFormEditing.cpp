@@ -180,6 +180,9 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     for (const ListOf& l : {ListOf{m_scanBanks->ChnlsLv, "Chnls"}, ListOf{m_scanBanks->SearchLV, "Srch"},
                             ListOf{m_allChannels->ChanLV, "Chan"}}) {
         if (watched != l.list->viewport()) continue;
+        if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick)
+            return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
         switch (type) {
         case QEvent::MouseMove:
@@ -189,7 +192,10 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::MouseButtonPress:
-            l.list->setProperty("Tag", QString::number(mouse->button() == Qt::RightButton ? 2 : 1));
+            // The button as the classic events number it: 1 left, 2 right, 4 middle.
+            l.list->setProperty("Tag", QString::number(mouse->button() == Qt::RightButton    ? 2
+                                                       : mouse->button() == Qt::MiddleButton ? 4
+                                                                                             : 1));
             break;
         case QEvent::MouseButtonRelease:
             if (mouse->button() == Qt::RightButton && l.list->property("Tag").toString() == u"2" &&

@@ -116,6 +116,7 @@ void MainForm::SelectBankTab(int bank) {
 
 void MainForm::BankTab_KeyPress(int charCode) {
     if (charCode != 22) return;  // Ctrl+V
+    CommitEditors();  // into the bank it was opened on
     if (CurBank >= 1 && CurBank <= NumBanks) ++CurBank;
     else if (CurBank == SearchBank) CurBank = 1;
     if (CurBank >= 1 && CurBank <= SearchBank) SelectBankTab(CurBank);

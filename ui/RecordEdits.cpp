@@ -1,3 +1,4 @@
+// The list edits on the records, with their change marks.
 #include "ui/RecordEdits.h"
 
 #include "core/Conversions.h"

@@ -1,7 +1,9 @@
+// The scan-banks view and the report lists and labels of the main window.
 #include "ui/ScanBanksView.h"
 
 #include "ui/ChannelTableModel.h"
 #include "ui/SearchTableModel.h"
+#include "ui/base/Fonts.h"
 #include "ui/base/InPlaceEditor.h"
 #include "ui/base/ListUtils.h"
 #include "ui/base/TabStrip.h"
@@ -16,9 +18,7 @@ QTreeView* MakeReportList(QWidget& parent, const char* name, QAbstractItemModel&
                           int left, int top, int width, int height) {
     auto* list = new QTreeView(&parent);
     list->setObjectName(QLatin1String(name));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    list->setFont(font);
+    list->setFont(Fonts::SansSerif(9.75));
     list->setModel(&model);
     ListUtils::SetupReportView(*list, widths);
     WindowPlacement::PlaceTwips(*list, left, top, width, height);
@@ -28,10 +28,7 @@ QTreeView* MakeReportList(QWidget& parent, const char* name, QAbstractItemModel&
 QLabel* MakeLabel(QWidget& parent, const char* name, const QString& caption, int left, int top, int width, int height) {
     auto* label = new QLabel(caption, &parent);
     label->setObjectName(QLatin1String(name));
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
-    font.setPointSizeF(9.75);
-    label->setFont(font);
+    label->setFont(Fonts::SansSerif(9.75));
     WindowPlacement::PlaceTwips(*label, left, top, width, height);
     return label;
 }
@@ -46,7 +43,7 @@ QLineEdit* makeBox(QWidget& parent, const char* name, int left, int top, int wid
 }  // namespace
 
 ScanBanksView::ScanBanksView(ChannelTableModel& bankModel, SearchTableModel& searchModel, QWidget* parent)
-    : QGroupBox(QStringLiteral("Scan Banks"), parent) {
+    : ClassicFrame(QStringLiteral("Scan Banks"), parent) {
     setObjectName(QStringLiteral("TabFrame_0"));
     BankTab = TabStrip::Create(*this, "BankTab", 60, 240, 8775, 5040);
     for (int b = 1; b <= 10; ++b) BankTab->addTab(QStringLiteral("Bank") + QString::number(b));

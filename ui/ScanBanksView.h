@@ -3,7 +3,7 @@
 // the channel list and the search list, the name box, the hidden upload
 // progress and the two in-place editors.
 
-#include <QGroupBox>
+#include "ui/base/ClassicFrame.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ class QTabBar;
 class QTreeView;
 class SearchTableModel;
 
-class ScanBanksView : public QGroupBox {
+class ScanBanksView : public ClassicFrame {
     Q_OBJECT
 
 public:

@@ -1,3 +1,4 @@
+// Search-range rows over the records: texts, alignments and edits.
 #include "ui/SearchTableModel.h"
 
 #include "core/Conversions.h"
@@ -6,7 +7,10 @@
 SearchTableModel::SearchTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void SearchTableModel::ShowProfile(ProfRec* prof) {
-    if (prof == m_prof) return Reload();
+    if (prof && m_prof) {  // the same rows with other texts
+        m_prof = prof;
+        return Reload();
+    }
     beginResetModel();
     m_prof = prof;
     endResetModel();

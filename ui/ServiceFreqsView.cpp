@@ -1,5 +1,8 @@
+// The two fixed lists of service frequencies.
 #include "ui/ServiceFreqsView.h"
 
+#include "ui/base/ClassicFrame.h"
+#include "ui/base/Fonts.h"
 #include "ui/base/WindowPlacement.h"
 
 #include <QListWidget>
@@ -19,14 +22,13 @@ QStringList ServiceFreqsView::Items(int list) {
             "  851.1125 - 865.9875", "  896.1125 - 900.9875", "  935.0125 - 939.9875"};
 }
 
-ServiceFreqsView::ServiceFreqsView(QWidget* parent) : QGroupBox(QStringLiteral("Stored Service Frequencies"), parent) {
+ServiceFreqsView::ServiceFreqsView(QWidget* parent) : ClassicFrame(QStringLiteral("Stored Service Frequencies"), parent) {
     setObjectName(QStringLiteral("TabFrame_1"));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSize(12);
+    const QFont font = Fonts::Serif(12);
     const int frameLeft[] = {405, 4800};
     const int listWidth[] = {3435, 3420};
     for (int i = 0; i < 2; ++i) {
-        auto* frame = new QGroupBox(this);
+        auto* frame = new ClassicFrame(this);
         frame->setObjectName(QStringLiteral("Frame7_%1").arg(i));
         WindowPlacement::PlaceTwips(*frame, frameLeft[i], 180, 3600, 5490);
         auto* list = new QListWidget(frame);

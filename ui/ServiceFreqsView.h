@@ -2,13 +2,13 @@
 // The "Stored Service Frequencies" view of the main window (TabFrame 1):
 // two fixed lists of common service frequency ranges, for reading only.
 
-#include <QGroupBox>
+#include "ui/base/ClassicFrame.h"
 
 #include <array>
 
 class QListWidget;
 
-class ServiceFreqsView : public QGroupBox {
+class ServiceFreqsView : public ClassicFrame {
     Q_OBJECT
 
 public:

@@ -2,7 +2,6 @@
 
 #include "link/Pro83Comm.h"
 #include "link/ui/LinkWindowParts.h"
-#include "ui/base/WindowPlacement.h"
 
 #include "core/Globals.h"
 #include "core/Platform.h"
@@ -13,7 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-FrmComSet::FrmComSet(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link(link) {
+FrmComSet::FrmComSet(Pro83Comm& link, QWidget* parent)
+    : FormBase(DesignSize::ComSet, 150, &COMSetWindowPos, parent), m_link(link) {
     setWindowTitle(QStringLiteral("COM Settings"));
     m_selPort = CommPort;
     ComSetAccepted = false;
@@ -32,12 +32,11 @@ FrmComSet::FrmComSet(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link
     connect(m_accept, &QPushButton::clicked, this, &FrmComSet::CmdAccept_Click);
     connect(m_cancel, &QPushButton::clicked, this, &FrmComSet::CmdCancel_Click);
 
-    WindowPlacement::Apply(*this, DesignSize::ComSet, 150, &COMSetWindowPos);
+    Place();
     ShowPorts(m_selPort);
     m_cancel->setEnabled(false);
     m_accept->setEnabled(true);
     m_accept->setDefault(true);
-    m_isLoaded = true;
 }
 
 void FrmComSet::ShowPorts(int current) {
@@ -97,9 +96,5 @@ void FrmComSet::CmdCancel_Click() {
 void FrmComSet::done(int result) {
     // Closing by the frame counts as no Accept.
     if (result != QDialog::Accepted) ComSetAccepted = false;
-    if (m_isLoaded) {
-        COMSetWindowPos = WindowPlacement::Capture(*this);
-        m_isLoaded = false;
-    }
-    QDialog::done(result);
+    FormBase::done(result);
 }

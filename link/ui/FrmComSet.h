@@ -4,8 +4,7 @@
 // the link and initialises it again.
 
 #include "core/DesignSizes.h"
-
-#include <QDialog>
+#include "ui/base/FormBase.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +13,7 @@ class Pro83Comm;
 class QPushButton;
 class QRadioButton;
 
-class FrmComSet : public QDialog {
+class FrmComSet : public FormBase {
     Q_OBJECT
 
 public:
@@ -24,7 +23,6 @@ public:
 
     explicit FrmComSet(Pro83Comm& link, QWidget* parent = nullptr);
 
-    bool IsLoaded() const { return m_isLoaded; }
     int SelPort() const { return m_selPort; }
     // Lists the free ports 1..255, lowest first, plus `current` (disabled
     // when it cannot be opened now); at most 16. The rest read "Not Used".
@@ -50,5 +48,4 @@ private:
     QPushButton* m_accept = nullptr;
     QPushButton* m_cancel = nullptr;
     int m_selPort = 0;
-    bool m_isLoaded = false;
 };

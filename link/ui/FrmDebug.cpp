@@ -2,7 +2,6 @@
 
 #include "core/CommLog.h"
 #include "link/Pro83Comm.h"
-#include "ui/base/WindowPlacement.h"
 
 #include "core/AppInfo.h"
 #include "core/Platform.h"
@@ -13,7 +12,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-FrmDebug::FrmDebug(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link(link) {
+FrmDebug::FrmDebug(Pro83Comm& link, QWidget* parent)
+    : FormBase({FrmHeight, FrmWidth}, 120, nullptr, parent), m_link(link) {
     setWindowTitle(QStringLiteral("Debug"));
     auto* lists = new QHBoxLayout;
     for (std::size_t i = 0; i < m_logWnd.size(); ++i) {
@@ -34,8 +34,7 @@ FrmDebug::FrmDebug(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link(l
     layout->addLayout(lists);
     layout->addWidget(m_check);
 
-    WindowPlacement::Apply(*this, {FrmHeight, FrmWidth}, 120, nullptr);
-    m_loaded = true;
+    Place();
 }
 
 void FrmDebug::SetDebugInfo(quint8 list, const QString& line) {
@@ -61,12 +60,7 @@ void FrmDebug::Check1_Toggled(bool on) {
     m_check->setChecked(false);
 }
 
-void FrmDebug::done(int result) {
-    if (m_loaded) {
-        DebugFile.Close();
-        m_link.setInDebug(false);
-        m_loaded = false;
-        emit Unloaded();
-    }
-    QDialog::done(result);
+void FrmDebug::Form_Unload() {
+    DebugFile.Close();
+    m_link.setInDebug(false);
 }

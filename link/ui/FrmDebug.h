@@ -3,7 +3,7 @@
 // of the comm log "Debug.log". The host sets the link's InDebug while it
 // is open and hands it the link's DebugInfo lines.
 
-#include <QDialog>
+#include "ui/base/FormBase.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +12,7 @@ class Pro83Comm;
 class QCheckBox;
 class QListWidget;
 
-class FrmDebug : public QDialog {
+class FrmDebug : public FormBase {
     Q_OBJECT
 
 public:
@@ -21,7 +21,7 @@ public:
 
     explicit FrmDebug(Pro83Comm& link, QWidget* parent = nullptr);
 
-    bool FrmLoaded() const { return m_loaded; }
+    bool FrmLoaded() const { return IsLoaded(); }
     // Adds `line` at the end of list `list` (0 sent and status, 1 received)
     // and selects it.
     void SetDebugInfo(quint8 list, const QString& line);
@@ -29,12 +29,11 @@ public:
     QListWidget* LogWnd(int index) const { return m_logWnd.at(std::size_t(index)); }
     QCheckBox* Check1() const { return m_check; }
 
-signals:
-    // The window has closed: the host unchecks "&Debug Comm".
-    void Unloaded();
+    // Unloaded: the host unchecks "&Debug Comm".
 
 protected:
-    void done(int result) override;
+    // Closes the comm log and ends the link's debug lines.
+    void Form_Unload() override;
 
 private:
     void Check1_Toggled(bool on);
@@ -43,5 +42,4 @@ private:
     std::array<QListWidget*, 2> m_logWnd{};
     QCheckBox* m_check = nullptr;
     QString m_logPath;
-    bool m_loaded = false;
 };

@@ -1,6 +1,5 @@
 #include "link/ui/FrmErrs.h"
 
-#include "ui/base/WindowPlacement.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -27,7 +26,7 @@ QString FrmErrs::ErrorText() {
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-FrmErrs::FrmErrs(QWidget* parent) : QDialog(parent) {
+FrmErrs::FrmErrs(QWidget* parent) : FormBase({FrmHeight, FrmWidth}, 120, nullptr, parent) {
     setWindowTitle(QStringLiteral("Possible Errors Returned"));
     m_text = new QPlainTextEdit(this);
     m_text->setReadOnly(true);
@@ -36,14 +35,5 @@ FrmErrs::FrmErrs(QWidget* parent) : QDialog(parent) {
     m_text->setPlainText(ErrorText());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
-    WindowPlacement::Apply(*this, {FrmHeight, FrmWidth}, 120, nullptr);
-    m_loaded = true;
-}
-
-void FrmErrs::done(int result) {
-    if (m_loaded) {
-        m_loaded = false;
-        emit Unloaded();
-    }
-    QDialog::done(result);
+    Place();
 }

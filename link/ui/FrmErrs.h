@@ -1,13 +1,13 @@
 #pragma once
 // "Possible Errors Returned": what the error codes on the scanner's display mean.
 
-#include <QDialog>
+#include "ui/base/FormBase.h"
 
 #include <cstdint>
 
 class QPlainTextEdit;
 
-class FrmErrs : public QDialog {
+class FrmErrs : public FormBase {
     Q_OBJECT
 
 public:
@@ -16,19 +16,13 @@ public:
 
     explicit FrmErrs(QWidget* parent = nullptr);
 
-    bool FrmLoaded() const { return m_loaded; }
+    bool FrmLoaded() const { return IsLoaded(); }
     QPlainTextEdit* Text1() const { return m_text; }
     // The explanation, lines ending in CR LF.
     static QString ErrorText();
 
-signals:
-    // The window has closed: the host unchecks "Show Possible Comm &Errors".
-    void Unloaded();
-
-protected:
-    void done(int result) override;
+    // Unloaded: the host unchecks "Show Possible Comm &Errors".
 
 private:
     QPlainTextEdit* m_text = nullptr;
-    bool m_loaded = false;
 };

@@ -2,7 +2,6 @@
 
 #include "link/Pro83Comm.h"
 #include "link/ui/LinkWindowParts.h"
-#include "ui/base/WindowPlacement.h"
 
 #include "core/Globals.h"
 
@@ -11,7 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-FrmSelCable::FrmSelCable(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_link(link) {
+FrmSelCable::FrmSelCable(Pro83Comm& link, QWidget* parent)
+    : FormBase(DesignSize::SelCable, 120, &SCWindowPos, parent), m_link(link) {
     setWindowTitle(QStringLiteral("Select Cable Type"));
     auto* frame = new QGroupBox(QStringLiteral("Select Your Cable Type"), this);
     auto* options = new QVBoxLayout(frame);
@@ -25,11 +25,10 @@ FrmSelCable::FrmSelCable(Pro83Comm& link, QWidget* parent) : QDialog(parent), m_
     connect(m_accept, &QPushButton::clicked, this, &FrmSelCable::CmdAccept_Click);
     connect(m_cancel, &QPushButton::clicked, this, &FrmSelCable::reject);
 
-    WindowPlacement::Apply(*this, DesignSize::SelCable, 120, &SCWindowPos);
+    Place();
     m_selCable = Pro83Cable;
     m_cableOpt[0]->setChecked(m_selCable == 2);
     m_cableOpt[1]->setChecked(m_selCable == 3);
-    m_isLoaded = true;
 }
 
 void FrmSelCable::CmdAccept_Click() {
@@ -38,13 +37,4 @@ void FrmSelCable::CmdAccept_Click() {
     ProfData[0].Changed = true;
     m_link.setCableType(Pro83Cable);
     accept();
-}
-
-void FrmSelCable::done(int result) {
-    if (m_isLoaded) {
-        SCWindowPos = WindowPlacement::Capture(*this);
-        m_isLoaded = false;
-        emit Unloaded();
-    }
-    QDialog::done(result);
 }

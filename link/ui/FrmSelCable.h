@@ -3,8 +3,7 @@
 // without blocking; Accept applies the choice to Pro83Cable and the link.
 
 #include "core/DesignSizes.h"
-
-#include <QDialog>
+#include "ui/base/FormBase.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +12,7 @@ class Pro83Comm;
 class QPushButton;
 class QRadioButton;
 
-class FrmSelCable : public QDialog {
+class FrmSelCable : public FormBase {
     Q_OBJECT
 
 public:
@@ -22,19 +21,13 @@ public:
 
     explicit FrmSelCable(Pro83Comm& link, QWidget* parent = nullptr);
 
-    bool IsLoaded() const { return m_isLoaded; }
     std::int32_t SelCable() const { return m_selCable; }
     // 0 "Two Wire", 1 "Three Wire".
     QRadioButton* CableOpt(int index) const { return m_cableOpt.at(std::size_t(index)); }
     QPushButton* CmdAccept() const { return m_accept; }
     QPushButton* CmdCancel() const { return m_cancel; }
 
-signals:
-    // The window has closed: the host unchecks "Cable &Type".
-    void Unloaded();
-
-protected:
-    void done(int result) override;
+    // Unloaded: the host unchecks "Cable &Type".
 
 private:
     void CmdAccept_Click();
@@ -44,5 +37,4 @@ private:
     QPushButton* m_accept = nullptr;
     QPushButton* m_cancel = nullptr;
     std::int32_t m_selCable = 0;
-    bool m_isLoaded = false;
 };

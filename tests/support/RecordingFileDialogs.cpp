@@ -1,3 +1,4 @@
+// The scriptable file-dialog double.
 #include "tests/support/RecordingFileDialogs.h"
 
 namespace TestSupport {

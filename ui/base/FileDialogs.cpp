@@ -1,3 +1,4 @@
+// What the file commands take from a chosen path.
 #include "ui/base/FileDialogs.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// Placement and the one close handling of the program's windows.
 #include "ui/base/FormBase.h"
 
 #include "ui/base/WindowPlacement.h"

@@ -1,3 +1,4 @@
+// Opening, laying out and committing the in-place editor.
 #include "ui/base/InPlaceEditor.h"
 
 #include "ui/base/KeyFilter.h"
@@ -22,14 +23,13 @@ InPlaceEditor::InPlaceEditor(QWidget* parent) : QLineEdit(parent) {
 
 void InPlaceEditor::Attach(QAbstractItemView& list) {
     if (m_list == &list) return;
+    Commit();  // an edit never moves to another list
     if (m_list) {
         disconnect(m_list->verticalScrollBar(), nullptr, this, nullptr);
         disconnect(m_list->horizontalScrollBar(), nullptr, this, nullptr);
     }
     m_list = &list;
-    const bool wasHidden = isHidden();
-    setParent(list.viewport());
-    if (wasHidden) hide();
+    setParent(list.viewport());  // hidden until opened
     // A cell that scrolls away would leave the editor over another.
     connect(list.verticalScrollBar(), &QScrollBar::valueChanged, this, &InPlaceEditor::Commit);
     connect(list.horizontalScrollBar(), &QScrollBar::valueChanged, this, &InPlaceEditor::Commit);

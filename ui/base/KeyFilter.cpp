@@ -1,3 +1,4 @@
+// Key events sorted by meaning and let through per the box's rules.
 #include "ui/base/KeyFilter.h"
 
 #include <QCoreApplication>

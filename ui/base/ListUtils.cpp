@@ -1,6 +1,8 @@
+// Cell rectangles, the hit test and the report-view set-up.
 #include "ui/base/ListUtils.h"
 
 #include "core/Platform.h"
+#include "ui/base/ReportDelegate.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -50,6 +52,7 @@ void SetupReportView(QTreeView& list, const QList<int>& widthsTwips) {
     list.setSelectionBehavior(QAbstractItemView::SelectRows);
     list.setSelectionMode(QAbstractItemView::ExtendedSelection);
     list.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list.setItemDelegate(new ReportDelegate(&list));
     list.header()->setStretchLastSection(false);
     list.header()->setSectionsMovable(false);
     for (int c = 0; c < widthsTwips.size(); ++c) list.header()->resizeSection(c, widthsTwips[c] / TwipsPerPixel);

@@ -1,3 +1,4 @@
+// QFileDialog set up as the commands ask, and its answer.
 #include "ui/base/QtFileDialogs.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// The tab bar over its panel.
 #include "ui/base/TabStrip.h"
 
 #include "ui/base/WindowPlacement.h"

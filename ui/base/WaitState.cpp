@@ -1,4 +1,7 @@
+// The count of marked waits and the nested-loop probe.
 #include "ui/base/WaitState.h"
+
+#include "core/Wait.h"
 
 #include <QThread>
 
@@ -12,7 +15,7 @@ std::function<bool()> probe;
 bool nestedLoop() { return QThread::currentThread()->loopLevel() > outerLevel; }
 }  // namespace
 
-bool Running() { return scopes > 0 || (probe ? probe() : nestedLoop()); }
+bool Running() { return scopes > 0 || Wait::Depth() > 0 || (probe ? probe() : nestedLoop()); }
 
 Scope::Scope() { ++scopes; }
 Scope::~Scope() { --scopes; }

@@ -7,7 +7,8 @@
 
 namespace WaitState {
 
-// True while a wait runs.
+// True while a wait runs: one of core's waits, a marked one, or what the
+// probe sees.
 bool Running();
 
 // Marks a wait for its lifetime, for waits the probe cannot see.

@@ -1,3 +1,4 @@
+// The main window's test helpers: the program's run and the user's gestures.
 #include "tests/support/ui/MainWindowTestSupport.h"
 
 #include "core/Globals.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 namespace TestSupport {
 
@@ -107,6 +109,14 @@ bool clearEditor(const MainForm& form) {
 }
 
 void pickTab(QTabBar& tabs, int index) {
+    // A tab scrolled out of sight is brought in by the strip's arrows first.
+    const QList<QToolButton*> arrows = tabs.findChildren<QToolButton*>();
+    for (int tries = 0; tries < 2 * tabs.count() && !tabs.rect().contains(tabs.tabRect(index)); ++tries) {
+        const bool right = tabs.tabRect(index).left() >= tabs.rect().left();
+        for (QToolButton* arrow : arrows)
+            if (arrow->isVisible() && arrow->arrowType() == (right ? Qt::RightArrow : Qt::LeftArrow))
+                QTest::mouseClick(arrow, Qt::LeftButton);
+    }
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
 }
 

@@ -1,0 +1,53 @@
+// A report-view cell: background by the style, text from the kept layouts.
+#include "ui/base/ReportDelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+
+const QStaticText& ReportDelegate::Laid(const QString& text, const QFont& font) const {
+    if (font != m_font || m_laid.size() > 4096) {
+        m_laid.clear();
+        m_font = font;
+    }
+    auto it = m_laid.find(text);
+    if (it == m_laid.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), font);
+        it = m_laid.insert(text, laid);
+    }
+    return *it;
+}
+
+void ReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    if (text.isEmpty()) return;
+
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = opt.rect.adjusted(margin, 0, -margin, 0);
+    const QFontMetrics& fm = opt.fontMetrics;
+    const QStaticText* laid = &Laid(text, opt.font);
+    if (laid->size().width() > area.width()) laid = &Laid(fm.elidedText(text, Qt::ElideRight, area.width()), opt.font);
+    const int width = int(laid->size().width() + 0.5);
+    int x = area.left();
+    if (opt.displayAlignment & Qt::AlignRight) x = area.right() + 1 - width;
+    else if (opt.displayAlignment & Qt::AlignHCenter) x = area.left() + (area.width() - width) / 2;
+    const int y = area.top() + (area.height() - fm.height()) / 2;
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                            : QPalette::Inactive;
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setClipRect(area);
+    painter->drawStaticText(QPoint(x, y), *laid);
+    painter->restore();
+}
