@@ -1,10 +1,11 @@
 #include "ui/organisers/FrmBankEdit.h"
 
+#include "ui/base/ClassicFrame.h"
+#include "ui/base/Fonts.h"
 #include "ui/organisers/DropPayload.h"
 #include "ui/organisers/OrganiserListModel.h"
 #include "ui/organisers/OrganiserParts.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -15,12 +16,12 @@ FrmBankEdit::FrmBankEdit(ProfRec& prof, MainRedraw& main, QWidget* parent)
     : FormBase(Design, 120, nullptr, parent), m_prof(prof), m_main(main) {
     setObjectName(QStringLiteral("FrmBankEdit"));
     setWindowTitle(QStringLiteral("Organize Banks"));
-    OrganiserParts::SetWindowFont(*this);
+    setFont(Fonts::SansSerif(8.25));  // the classic controls' default
 
     m_model = new BankOrderModel(this);
     m_model->setDropHandler({{}, [this](const QList<int>& dragged, int target) { SrcBanks_OLEDragDrop(dragged, target); }});
 
-    m_srcFrame = new QGroupBox(QStringLiteral("Banks"), this);
+    m_srcFrame = new ClassicFrame(QStringLiteral("Banks"), this);
     m_srcFrame->setObjectName(QStringLiteral("SrcFrame"));
     m_srcBanks = OrganiserParts::MakeList(*m_srcFrame, "SrcBanks", *m_model, {600, 2400}, true);
     auto* frameLayout = new QVBoxLayout(m_srcFrame);

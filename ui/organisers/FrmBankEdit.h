@@ -7,8 +7,8 @@
 #include "ui/base/FormBase.h"
 
 class BankOrderModel;
+class ClassicFrame;
 class MainRedraw;
-class QGroupBox;
 class QPushButton;
 class QTreeView;
 
@@ -39,7 +39,7 @@ private:
     ProfRec& m_prof;
     MainRedraw& m_main;
     BankOrderModel* m_model = nullptr;
-    QGroupBox* m_srcFrame = nullptr;
+    ClassicFrame* m_srcFrame = nullptr;
     QTreeView* m_srcBanks = nullptr;
     QPushButton* m_sortBtn = nullptr;
     QPushButton* m_saveBtn = nullptr;

@@ -3,11 +3,12 @@
 #include "core/Defaults.h"
 #include "core/Globals.h"
 #include "core/Platform.h"
+#include "ui/base/ClassicFrame.h"
+#include "ui/base/Fonts.h"
 #include "ui/organisers/DropPayload.h"
 #include "ui/organisers/OrganiserListModel.h"
 #include "ui/organisers/OrganiserParts.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +35,7 @@ FrmChnlEdit::FrmChnlEdit(ProfRec& prof, MainRedraw& main, QWidget* parent)
     : FormBase(Design, 120, nullptr, parent), m_prof(prof), m_main(main) {
     setObjectName(QStringLiteral("FrmChnlEdit"));
     setWindowTitle(QStringLiteral("Organize Channels"));
-    OrganiserParts::SetWindowFont(*this);
+    setFont(Fonts::SansSerif(8.25));  // the classic controls' default
 
     auto* panes = new QHBoxLayout;
     panes->addWidget(BuildPane(m_src, "Src", QStringLiteral("Source"), true));
@@ -75,7 +76,7 @@ FrmChnlEdit::FrmChnlEdit(ProfRec& prof, MainRedraw& main, QWidget* parent)
 FrmChnlEdit::~FrmChnlEdit() = default;
 
 QWidget* FrmChnlEdit::BuildPane(Pane& pane, const char* prefix, const QString& caption, bool source) {
-    auto* frame = new QGroupBox(caption, this);
+    auto* frame = new ClassicFrame(caption, this);
     frame->setObjectName(QLatin1String(named(prefix, "Frame")));
     pane.tabs = new QTabBar(frame);
     pane.tabs->setObjectName(QLatin1String(named(prefix, "BankSelTab")));

@@ -13,12 +13,6 @@
 
 namespace OrganiserParts {
 
-void SetWindowFont(QWidget& window) {
-    QFont font(QStringLiteral("Arial"));  // MS Sans Serif has no Linux font; Arial's metrics are close
-    font.setPointSizeF(8.25);
-    window.setFont(font);
-}
-
 QTreeView* MakeList(QWidget& parent, const char* name, OrganiserListModel& model, const QList<int>& widths,
                     bool dragSource) {
     auto* list = new QTreeView(&parent);

@@ -1,5 +1,5 @@
 #pragma once
-// What the two organiser windows share: their font, their lists with the
+// What the two organiser windows share: their lists with the
 // drag-and-drop settings, buttons, the redraw of a list after a change,
 // what follows a store, the hourglass and the stable sorts by key.
 
@@ -17,9 +17,6 @@ class QTreeView;
 class QWidget;
 
 namespace OrganiserParts {
-
-// The classic controls' default font on the window and its controls.
-void SetWindowFont(QWidget& window);
 
 // A report-view list over `model` with columns of the given widths
 // (twips; the last one stretches). Every list takes drops; a drag source
