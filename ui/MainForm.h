@@ -130,7 +130,9 @@ private:
     void ConnectPrintCommands();
 
     // Uploads (MainFormUpload.cpp): the progress shown beside `caption`
-    // while `send` runs, the commands that must wait disabled.
+    // while `send` runs. SetUploading disables the commands that must wait
+    // for the link (uploads, port, cable) and, when it enables them again,
+    // hides the progress.
     void SendToScanner(const QString& caption, const std::function<void()>& send);
     void SetUploading(bool on);
     void Pro83Comm_RxTimeOut();

@@ -50,7 +50,10 @@ void MainForm::ComPortMenuItem_Click() {
     }
     if (!ComSetAccepted) return;
     m_link->setCommPort(CommPort);
+    // Initialize waits with events running and refuses uploads meanwhile.
+    SetUploading(true);
     m_link->Initialize();
+    SetUploading(false);
     ProfData[0].Changed = true;  // the port is saved at the close
 }
 

@@ -248,6 +248,13 @@ private slots:
         Pro83Comm& link = form->Link();
         QCOMPARE(link.CommPort(), 1);
 
+        // The link names the line settings first when it initialises: by
+        // then the commands that would be refused are held.
+        link.setInDebug(true);
+        QStringList heldWhileInitialising{QStringLiteral("not seen")};
+        connect(&link, &Pro83Comm::DebugInfo, form, [&](quint8, const QString& line) {
+            if (line.startsWith(QLatin1String("Setttings="))) heldWhileInitialising = enabledHeldItems(*form);
+        });
         bool answered = false;
         TestSupport::answerNextModal([&](QWidget& w) {
             auto* comSet = qobject_cast<FrmComSet*>(&w);
@@ -263,6 +270,9 @@ private slots:
         QCOMPARE(CommPort, accept ? 3 : 1);
         QCOMPARE(ProfData[0].Changed, accept);
         if (accept) QCOMPARE(link.CommStatus(), 1);  // initialised on COM3
+        QCOMPARE(heldWhileInitialising, accept ? QStringList{} : QStringList{QStringLiteral("not seen")});
+        QCOMPARE(enabledHeldItems(*form).size(), int(std::size(HeldItems)));
+        link.setInDebug(false);
         QVERIFY(run.messages.calls.isEmpty());
 
         // The upload goes to the port now chosen.
