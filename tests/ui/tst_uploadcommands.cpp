@@ -191,7 +191,9 @@ private slots:
     }
 
     // During an upload the uploads, the port and the cable wait; a close
-    // asked for meanwhile runs in full once the upload has returned.
+    // asked for meanwhile runs in full once the upload has returned. The
+    // close comes from the upload's own stack between two of the link's
+    // waits, where no wait is running to defer it.
     void commandsHeldAndCloseDeferredDuringAnUpload() {
         MainWindowRun run;
         ScannerSim sim;
