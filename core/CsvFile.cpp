@@ -1,15 +1,12 @@
 // Line-by-line reading of CSV files for the import, and the field rules.
 #include "core/CsvFile.h"
 
-#include <QFile>
-#include <QStringDecoder>
+#include "core/FileIo.h"
+#include "core/TextDecoding.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -21,33 +18,6 @@ constexpr std::int32_t OutOfStringSpace = 14;
 constexpr std::int32_t InputPastEnd = 62;
 constexpr qsizetype ChunkBytes = 64 * 1024;
 
-// Windows-1252 in 0x80..0x9F; the rest is Latin-1.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decodeLine(QByteArrayView bytes) {
-    // A byte-order mark after the first line is text, as any other character.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
-    text.resize(bytes.size());
-    QChar* d = text.data();
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        *d++ = QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
-    }
-    return text;
-}
-
-ErrInfo openError(const QString& path) {
-    if (errno == ENOENT) return {ErrNo::FileNotFound, QStringLiteral("File not found: %1").arg(path)};
-    if (errno == EACCES || errno == EPERM) return {ErrNo::PermissionDenied, QStringLiteral("Permission denied: %1").arg(path)};
-    return {ErrNo::PathFileAccess,
-            QStringLiteral("Path/File access error: %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
-}
-
 }  // namespace
 
 CsvFile::~CsvFile() { Close(); }
@@ -58,19 +28,8 @@ bool CsvFile::Open(const QString& path, ErrInfo& err) {
         err = {BadFileName, QStringLiteral("Bad file name or number: %1").arg(path)};
         return false;
     }
-    // Without O_NONBLOCK a FIFO would wait here for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        err = openError(path);
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        err = {ErrNo::PathFileAccess, QStringLiteral("Path/File access error: %1 is not a regular file").arg(path)};
-        return false;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const int fd = FileIo::OpenForReading(path, err);
+    if (fd < 0) return false;
     m_fd = fd;
     m_path = path;
     return true;
@@ -151,7 +110,7 @@ CsvFile::Next CsvFile::NextLine(QString& line, ErrInfo& err) {
     for (;;) {
         const Next next = readLine(bytes, err);
         if (next != Next::Line) return next;
-        line = decodeLine(bytes);
+        line = TextDecoding::DecodeLine(bytes);
         if (!Csv::IsBlank(line)) return Next::Line;
     }
 }
