@@ -18,13 +18,19 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class AllChannelsView;
 class ChannelTableModel;
 class FileDialogs;
 struct FileDialogRequest;
+class FrmAbout;
+class FrmDebug;
+class FrmErrs;
+class FrmSelCable;
 class InPlaceEditor;
+class PrinterDialog;
 class Pro83Comm;
 class QAction;
 class ClassicFrame;
@@ -46,7 +52,10 @@ public:
 
     // Runs the start sequence: tabs filled, the link initialised, profile 0
     // and bank 1 shown. `files` answers the file commands.
+    // `printerDialog` answers the print preview's Print; without one the
+    // system's printer dialog does.
     explicit MainForm(FileDialogs& files, QWidget* parent = nullptr);
+    MainForm(FileDialogs& files, PrinterDialog& printerDialog, QWidget* parent = nullptr);
     ~MainForm() override;
 
     // MainRedraw
@@ -170,6 +179,26 @@ private:
     void ConnectImportCommands();
     void ConnectPrintCommands();
 
+    // Uploads (MainFormUpload.cpp): the progress shown beside `caption`
+    // while `send` runs. SetUploading disables the commands that must wait
+    // for the link (uploads, port, cable) and, when it enables them again,
+    // hides the progress.
+    void SendToScanner(const QString& caption, const std::function<void()>& send);
+    void SetUploading(bool on);
+    void Pro83Comm_RxTimeOut();
+    void Pro83Comm_DebugInfo(quint8 list, const QString& line);
+
+    // Options and Help (MainFormOptions.cpp, MainFormHelp.cpp).
+    void CableTypeMenuItem_Click(bool checked);
+    void ComPortMenuItem_Click();
+    void DebugCommMenuItem_Click(bool checked);
+    void DisplayErrorsMenuItem_Click(bool checked);
+    void AboutMenuItem_Click();
+
+    // Printing (MainFormPrint.cpp).
+    void ShowPrintPreview(QTreeView& list, const QString& description);
+    PrinterDialog& Printers();
+
     // The close (MainForm.cpp).
     void UnloadOtherWindows();
 
@@ -201,6 +230,12 @@ private:
     bool m_profTxtEdited = false;
     bool m_bankTxtEdited = false;
     bool m_renaming = false;
+
+    QPointer<FrmSelCable> m_selCable;
+    QPointer<FrmDebug> m_debug;
+    QPointer<FrmErrs> m_errs;
+    QPointer<FrmAbout> m_about;
+    PrinterDialog* m_printerDialog = nullptr;  // null until the system's is needed
 
     QList<QPointer<QWidget>> m_windows;
     QTimer m_closeRetry;  // a close asked for while a wait runs
