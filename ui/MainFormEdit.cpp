@@ -11,7 +11,6 @@
 #include "ui/ScanBanksView.h"
 #include "ui/SearchTableModel.h"
 
-#include <QAction>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTreeView>

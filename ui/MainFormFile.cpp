@@ -12,7 +12,6 @@
 #include "ui/ScanBanksView.h"
 #include "ui/base/FileDialogs.h"
 
-#include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabBar>
