@@ -1,9 +1,11 @@
 // Renaming in the name boxes: the profile's settings file from ProfTxt, the
-// current bank's file or the search file from BankTxt, moved on disk.
+// current bank's file or the search file from BankTxt, moved on disk (or,
+// when not written yet, named for the close to write).
 #include "ui/MainForm.h"
 
 #include "core/AppInfo.h"
 #include "core/Conversions.h"
+#include "core/FileIo.h"
 #include "core/Globals.h"
 #include "core/Platform.h"
 #include "core/Settings.h"
@@ -11,6 +13,7 @@
 #include "ui/ScanBanksView.h"
 #include "ui/base/KeyFilter.h"
 
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -51,6 +54,15 @@ private:
     bool& m_edited;
     std::function<void()> m_lostFocus;
 };
+
+// Moves a data file to its new name. A file not written yet (a first run
+// keeps the factory data in memory until the close) has nothing to move:
+// the new name is taken while no file has it, and the close writes the file
+// under it.
+bool moveToNewName(const QString& from, const QString& to) {
+    if (!QFileInfo::exists(FileIo::Resolve(from)) && !QFileInfo::exists(FileIo::Resolve(to))) return true;
+    return ModMain::Rename_File(from, to);
+}
 
 }  // namespace
 
@@ -117,7 +129,7 @@ void MainForm::ProfTxt_LostFocus() {
     const QString name = CleanName(m_profTxt->text());
     const QString path = AppInfo::DataFile(name + QStringLiteral(".ini"));
     if (name.isEmpty() || path == ProfFile) return m_profTxt->setText(prof.ProfileName);
-    if (!ProfileNameFree(name) || !ModMain::Rename_File(ProfFile, path)) return;
+    if (!ProfileNameFree(name) || !moveToNewName(ProfFile, path)) return;
     ProfName = name;
     ProfFile = path;
     prof.ProfileName = name;
@@ -139,14 +151,14 @@ void MainForm::BankTxt_LostFocus() {
         BankRec& bank = prof.Banks[std::size_t(CurBank)];
         const QString path = ModMain::BankPath(name);
         if (name.isEmpty() || path == ModMain::BankPath(bank.BankName)) return box->setText(bank.BankName);
-        if (!ModMain::Rename_File(ModMain::BankPath(bank.BankName), path)) return;
+        if (!moveToNewName(ModMain::BankPath(bank.BankName), path)) return;
         m_scanBanks->BankTab->setTabText(CurBank - 1, name);
         bank.BankName = name;
         bank.Changed = true;
     } else if (CurBank == SearchBank) {
         const QString path = ModMain::SearchPath(name);
         if (name.isEmpty() || path == ModMain::SearchPath(SrchName)) return box->setText(SrchName);
-        if (!ModMain::Rename_File(ModMain::SearchPath(SrchName), path)) return;
+        if (!moveToNewName(ModMain::SearchPath(SrchName), path)) return;
         SrchName = name;
         prof.SrchName = name;
         m_scanBanks->BankTab->setTabText(SearchBank - 1, name);

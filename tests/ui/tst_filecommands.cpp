@@ -555,6 +555,43 @@ private slots:
         else QCOMPARE(ProfData[0].Banks[2].Chnls[1].Desc, QStringLiteral("Kept"));
     }
 
+    // On a first run nothing is written until the close: a rename takes the
+    // new name, and the close writes the file under it.
+    void renameBeforeTheFirstClose_data() {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("newFile");
+        QTest::addColumn<QString>("oldFile");
+        QTest::newRow("bank") << "BankTxt" << 0 << 2 << "Banks/Harbour.B83" << "Banks/Bank02.B83";
+        QTest::newRow("search file") << "BankTxt" << 0 << 11 << "Banks/Harbour.S83" << "Banks/SrchBank00.S83";
+        QTest::newRow("profile") << "ProfTxt" << 3 << 1 << "Harbour.ini" << "Profile03.ini";
+    }
+
+    void renameBeforeTheFirstClose() {
+        QFETCH(QString, boxName);
+        QFETCH(int, profile);
+        QFETCH(int, tab);
+        QFETCH(QString, newFile);
+        QFETCH(QString, oldFile);
+        MainWindowRun run;
+        MainForm* form = run.start();
+        QVERIFY(form);
+        QVERIFY(!QFile::exists(run.folder.file(oldFile)));
+        QVERIFY(selectProfile(*form, profile));
+        TestSupport::pickTab(*bankTab(*form), tab - 1);
+        QVERIFY(typeName(*form, *box(*form, qPrintable(boxName)), QStringLiteral("Harbour"), false));
+        QVERIFY(run.messages.calls.isEmpty());
+        QCOMPARE(box(*form, qPrintable(boxName))->text(), QStringLiteral("Harbour"));
+
+        form = run.restart();
+        QVERIFY(form);
+        QVERIFY(QFile::exists(run.folder.file(newFile)));
+        QVERIFY(!QFile::exists(run.folder.file(oldFile)));
+        if (boxName == u"ProfTxt") QCOMPARE(profileTab(*form)->tabText(profile), QStringLiteral("Harbour"));
+        else QCOMPARE(bankTab(*form)->tabText(tab - 1), QStringLiteral("Harbour"));
+    }
+
     // A rename that would take a name in use changes no name.
     void renameRefusals_data() {
         QTest::addColumn<QString>("boxName");
