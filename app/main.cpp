@@ -1,6 +1,7 @@
 #include "core/AppInfo.h"
 #include "core/Startup.h"
 #include "core/Utilities.h"
+#include "printing/ui/QtPrinterDialog.h"
 #include "ui/base/DesktopServices.h"
 #include "ui/base/QtFileDialogs.h"
 #include "ui/base/WaitState.h"
@@ -17,10 +18,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(ModMain::AppVersion());
 
     DesktopServices services;
+    QtPrinterDialog printers;
     QtFileDialogs files;
     std::unique_ptr<MainForm> mainForm;
     const bool shown = ModMain::Main([&] {
-        mainForm = std::make_unique<MainForm>(files);
+        mainForm = std::make_unique<MainForm>(files, printers);
         files.setParent(mainForm.get());
         mainForm->show();
         return mainForm->isVisible();

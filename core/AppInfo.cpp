@@ -9,6 +9,8 @@ namespace AppInfo {
 QString Title() { return QStringLiteral("Bandwright"); }
 QString CompanyName() { return QStringLiteral("Quorvane"); }
 QString ExeName() { return QStringLiteral("Bandwright"); }
+QString HomePage() { return QStringLiteral("https://bandwright.quorvane.example/"); }
+QString ServiceSite() { return QStringLiteral("https://www.radioreference.com/"); }
 
 QString AppPath() {
     // Asked for with every file path: worked out again only when the

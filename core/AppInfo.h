@@ -9,6 +9,11 @@ QString Title();        // "Bandwright"
 QString CompanyName();  // "Quorvane"
 QString ExeName();      // "Bandwright"
 
+// The addresses the Help menu opens: the program's home page and the public
+// site of the frequency-database service.
+QString HomePage();
+QString ServiceSite();
+
 // The writable data folder: $BANDWRIGHT_HOME, or the user's application data
 // folder. No trailing slash.
 QString AppPath();

@@ -188,14 +188,20 @@ std::optional<double> plainMegahertz(QStringView t) {
 
 }  // namespace
 
-double FreqToDouble(QStringView text) {
-    if (const auto hz = plainMegahertz(text)) return ValidateFreq(*hz);
+std::optional<double> MegahertzToHz(QStringView text) {
+    if (const auto hz = plainMegahertz(text)) return hz;
     const auto mhz = LeadingNumber(text);
-    if (!mhz) {
+    if (!mhz) return std::nullopt;
+    return *mhz * 1'000'000.0;
+}
+
+double FreqToDouble(QStringView text) {
+    const auto hz = MegahertzToHz(text);
+    if (!hz) {
         Report_Error(QStringLiteral("ModMain -> FreqToDouble"), 1, overflowError());
         return 0;
     }
-    return ValidateFreq(*mhz * 1'000'000.0);
+    return ValidateFreq(*hz);
 }
 
 QString BoolToString(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }

@@ -20,6 +20,9 @@ bool NumberIsNegative(QStringView text);
 double ValidateFreq(double hz);
 QString FreqToString(double hz);
 double FreqToDouble(QStringView text);
+// The hertz that FreqToDouble reads from a megahertz text, before its range
+// check; empty when the number does not fit a 64-bit float.
+std::optional<double> MegahertzToHz(QStringView text);
 QString BoolToString(bool b);
 QString ValidateFName(const QString& text);
 bool Validate_Bool(QStringView text, bool def);

@@ -1,33 +1,10 @@
 #include "core/IniFile.h"
 
-#include <QStringDecoder>
+#include "core/TextDecoding.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
-
-// Windows-1252 in 0x80..0x9F; the rest is Latin-1.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void appendCp1252(QString& out, QByteArrayView bytes) {
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        out += QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
-    }
-}
-
-// Every byte-order mark is a character of the text; only the file's first
-// one is dropped, by decodeText.
-bool decodeUtf8(QByteArrayView bytes, QString* out) {
-    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    *out = dec.decode(bytes);
-    return !dec.hasError();
-}
 
 bool isLineEnd(char16_t c) { return c == u'\n' || c == u'\r'; }
 
@@ -37,16 +14,14 @@ bool isLineEnd(char16_t c) { return c == u'\n' || c == u'\r'; }
 QString decodeText(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QString text;
-    if (decodeUtf8(bytes, &text)) return text;
+    if (TextDecoding::DecodeUtf8(bytes, &text)) return text;
     text.clear();
     text.reserve(bytes.size());
-    QString line;
     for (qsizetype start = 0; start < bytes.size();) {
         qsizetype end = start;
         while (end < bytes.size() && !isLineEnd(char16_t(bytes[end]))) ++end;
         const QByteArrayView part(bytes.constData() + start, end - start);
-        if (decodeUtf8(part, &line)) text += line;
-        else appendCp1252(text, part);
+        text += TextDecoding::DecodeLine(part);
         if (end < bytes.size()) text += QChar(char16_t(bytes[end]));
         start = end + 1;
     }

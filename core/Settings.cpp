@@ -63,13 +63,6 @@ const std::array<WindowKey, 7>& windowKeys() {
 QString bankKey(int bank) { return QStringLiteral("Bank") + ZeroPad(bank, 2); }
 QString profileKey(int profile) { return QStringLiteral("Profile") + ZeroPad(profile, 2); }
 
-// Names that would make a profile's settings file one of the program's own.
-bool isReservedProfileName(const QString& name) {
-    for (const char* reserved : {"Main", "Profiles", "Ports"})
-        if (name.compare(QLatin1String(reserved), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
 // The path of a bank file named as written, while it stays inside "Banks";
 // otherwise the file of the cleaned name.
 QString bankFileAsWritten(const QString& written, const QString& cleaned) {
@@ -80,23 +73,31 @@ QString bankFileAsWritten(const QString& written, const QString& cleaned) {
     return BankPath(cleaned);
 }
 
-void readProgramSettings() {
-    for (const WindowKey& w : windowKeys())
-        Set_FormPos(w.size, IniSettings.ReadKey(kSettings, QLatin1String(w.key)), *w.pos);
-    Pro83Cable = Validate_Int(IniSettings.ReadKey(kSettings, QStringLiteral("Pro83Cable")), 2, 2, 3);
-    CommPort = Validate_Int(IniSettings.ReadKey(kSettings, QStringLiteral("CommPort")), 1, 1, 255);
-
-    auto text = [](const char* key, const QString& fallback) {
-        const QString v = IniSettings.ReadKey(kRadioRef, QLatin1String(key));
-        return v.isEmpty() ? fallback : v;
+// With `keep`, a key the file lacks leaves its setting as it is instead of
+// giving the default.
+void readProgramSettings(bool keep) {
+    for (const WindowKey& w : windowKeys()) {
+        const QString pos = IniSettings.ReadKey(kSettings, QLatin1String(w.key));
+        if (!keep || !pos.isEmpty()) Set_FormPos(w.size, pos, *w.pos);
+    }
+    auto number = [keep](const QString& section, const char* key, std::int16_t def, std::int16_t min,
+                         std::int16_t max, std::int16_t current) {
+        return Validate_Int(IniSettings.ReadKey(section, QLatin1String(key)), keep ? current : def, min, max);
     };
-    DBaseVersion = Validate_Int(IniSettings.ReadKey(kRadioRef, QStringLiteral("DBaseVersion")), 8, 1, 999);
-    DBaseIndex = Validate_Int(IniSettings.ReadKey(kRadioRef, QStringLiteral("DBaseIndex")), 0, 0, 1);
-    DBaseEndUsr = ServiceAddress::Secure(text("DBaseEndUsr", ServiceAddress::Version2()));
-    DBaseLocUsr = ServiceAddress::Secure(text("DBaseLocUsr", ServiceAddress::LocalVersion2()));
-    DBaseProxyUse = Validate_Bool(IniSettings.ReadKey(kRadioRef, QStringLiteral("DBaseProxyUse")), false);
-    DBaseProxyAdr = text("DBaseProxyAdr", QStringLiteral("127.0.0.1"));
-    DBaseProxyPrt = Validate_Int(IniSettings.ReadKey(kRadioRef, QStringLiteral("DBaseProxyPrt")), 8080, 80, 32767);
+    Pro83Cable = number(kSettings, "Pro83Cable", 2, 2, 3, std::int16_t(Pro83Cable));
+    CommPort = number(kSettings, "CommPort", 1, 1, 255, std::int16_t(CommPort));
+
+    auto text = [keep](const char* key, const QString& fallback, const QString& current) {
+        const QString v = IniSettings.ReadKey(kRadioRef, QLatin1String(key));
+        return !v.isEmpty() ? v : keep ? current : fallback;
+    };
+    DBaseVersion = number(kRadioRef, "DBaseVersion", 8, 1, 999, DBaseVersion);
+    DBaseIndex = number(kRadioRef, "DBaseIndex", 0, 0, 1, DBaseIndex);
+    DBaseEndUsr = ServiceAddress::Secure(text("DBaseEndUsr", ServiceAddress::Version2(), DBaseEndUsr));
+    DBaseLocUsr = ServiceAddress::Secure(text("DBaseLocUsr", ServiceAddress::LocalVersion2(), DBaseLocUsr));
+    DBaseProxyUse = Validate_Bool(IniSettings.ReadKey(kRadioRef, QStringLiteral("DBaseProxyUse")), keep && DBaseProxyUse);
+    DBaseProxyAdr = text("DBaseProxyAdr", QStringLiteral("127.0.0.1"), DBaseProxyAdr);
+    DBaseProxyPrt = number(kRadioRef, "DBaseProxyPrt", 8080, 80, 32767, DBaseProxyPrt);
     DBaseUrl = ChooseDBaseUrl();
 }
 
@@ -115,6 +116,12 @@ void writeProgramSettings() {
 }
 
 }  // namespace
+
+bool isReservedProfileName(const QString& name) {
+    for (const char* reserved : {"Main", "Profiles", "Ports"})
+        if (name.compare(QLatin1String(reserved), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
 
 QString SettingsPath(int profile) {
     return AppInfo::DataFile((profile == 0 ? QStringLiteral("Main") : ProfData[profile].ProfileName) + QStringLiteral(".ini"));
@@ -165,11 +172,12 @@ void Load_Profiles() {
     }
 }
 
-void Load_Settings(int p, const QString& path) {
+namespace {
+void loadSettings(int p, const QString& path, bool keepProgramSettings) {
     if (p < 0 || p >= MaxProfiles)
         return Report_Error(QStringLiteral("ModMain -> Load_Settings"), 1, {ErrNo::SubscriptOutOfRange, QStringLiteral("Subscript out of range")});
     IniSettings.setFile_Name(path);
-    if (p == 0) readProgramSettings();
+    if (p == 0) readProgramSettings(keepProgramSettings);
 
     ProfRec& prof = ProfData[p];
     QString search = ValidateFName(IniSettings.ReadKey(kSettings, QStringLiteral("SrchName")));
@@ -190,6 +198,11 @@ void Load_Settings(int p, const QString& path) {
         Load_BankInfo(p, n, written, bankFileAsWritten(written, bank.BankName));
     }
 }
+}  // namespace
+
+void Load_Settings(int p, const QString& path) { loadSettings(p, path, false); }
+
+void Load_ChosenSettings(int p, const QString& path) { loadSettings(p, path, true); }
 
 bool Save_Settings(int p, const QString& path) {
     const QString where = QStringLiteral("ModMain -> Save_Settings");

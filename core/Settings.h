@@ -12,10 +12,17 @@ void Load_Profiles();
 bool Save_Profiles();
 
 void Load_Settings(int profile, const QString& path);
+// A settings file the user chose: as Load_Settings, but for profile 0 the
+// program-wide settings that the file lacks keep their values.
+void Load_ChosenSettings(int profile, const QString& path);
 bool Save_Settings(int profile, const QString& path);
 
 // The web-service base address that DBaseVersion and DBaseIndex select.
 QString ChooseDBaseUrl();
+
+// Names that would make a profile's settings file one of the program's own
+// ("Main", "Profiles", "Ports", in any case); profiles 1 to 10 never take them.
+bool isReservedProfileName(const QString& name);
 
 // The settings file of a profile and the bank and search file of a name.
 QString SettingsPath(int profile);

@@ -67,7 +67,10 @@ std::int32_t File_Size(const QString& path) {
     return size > INT32_MAX ? INT32_MAX : std::int32_t(size);
 }
 
-bool Rename_File(const QString& source, const QString& destination) {
+bool Rename_File(const QString& sourcePath, const QString& destinationPath) {
+    // A name that differs only in case finds its file, as the loaders do.
+    const QString source = FileIo::Resolve(sourcePath);
+    const QString destination = FileIo::Resolve(destinationPath);
     if (QFileInfo::exists(destination) || !QFileInfo::exists(source)) {
         Platform::MsgBox(QStringLiteral("Can NOT Rename File, Destination May Exist Already!!!"));
         return false;

@@ -6,6 +6,7 @@
 //   MainFormMenus.cpp     the menus and their actions
 //   MainFormViews.cpp     tabs, views, SetMenus and the redraw entry points
 //   MainFormEditing.cpp   in-place editing of the channel and search lists
+//   MainFormRename.cpp    renaming in the profile and bank name boxes
 //   MainFormFile.cpp, MainFormEdit.cpp, MainFormUpload.cpp,
 //   MainFormOptions.cpp, MainFormHelp.cpp, MainFormOrganize.cpp,
 //   MainFormImport.cpp, MainFormPrint.cpp   one command group each
@@ -17,12 +18,19 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class AllChannelsView;
 class ChannelTableModel;
 class FileDialogs;
+struct FileDialogRequest;
+class FrmAbout;
+class FrmDebug;
+class FrmErrs;
+class FrmSelCable;
 class InPlaceEditor;
+class PrinterDialog;
 class Pro83Comm;
 class QAction;
 class ClassicFrame;
@@ -44,7 +52,10 @@ public:
 
     // Runs the start sequence: tabs filled, the link initialised, profile 0
     // and bank 1 shown. `files` answers the file commands.
+    // `printerDialog` answers the print preview's Print; without one the
+    // system's printer dialog does.
     explicit MainForm(FileDialogs& files, QWidget* parent = nullptr);
+    MainForm(FileDialogs& files, PrinterDialog& printerDialog, QWidget* parent = nullptr);
     ~MainForm() override;
 
     // MainRedraw
@@ -66,8 +77,9 @@ public:
     QString BaseTitle() const { return m_baseTitle; }
     void ShowProfileTitle();
 
-    // Commits an open in-place editor: before a tab change, a menu command
-    // or the close, so that an edit never lands in another bank or profile.
+    // Commits an open in-place editor and a name box's rename: before a tab
+    // change, a menu command or the close, so that an edit never lands in
+    // another bank or profile.
     void CommitEditors();
 
     // A window opened from here, closed (each by its own close) before the
@@ -90,6 +102,9 @@ private:
     void CreateMenus();
     void InitControls();
     QAction* AddItem(QMenu& menu, const char* caption, const char* name, const QKeySequence& shortcut = {});
+    // Connects the items named to their handlers.
+    using Handler = void (MainForm::*)();
+    void ConnectItems(std::initializer_list<std::pair<const char*, Handler>> items);
 
     // Views and tabs (MainFormViews.cpp).
     void ProfileTab_Click();
@@ -110,6 +125,50 @@ private:
     // holds both editors.
     int HitCell(QTreeView& list, const QPoint& at, int& column);
 
+    // Clear and default commands (MainFormEdit.cpp).
+    void ClearBanksMenuItem_Click();
+    void ClearBankMenuItem_Click();
+    void ClearSrchMenuItem_Click();
+    void SetFactoryMenuItem_Click();
+    void SetDefBankMenuItem_Click();
+    void SetDefLimitsMenuItem_Click();
+    void ClearSelectedMenuItem_Click();
+    void UseDefaultsMenuItem_Click();
+    // Writes slots 1 to 20 of banks `first` to `last` (cleared, or their
+    // factory lines), redrawing after each bank.
+    void ResetBanks(int first, int last, bool factory, const char* where);
+    void ResetSearch(bool factory, const char* where);
+    void ResetSelectedEntries(bool factory, const char* where);
+
+    // File commands (MainFormFile.cpp).
+    void LoadProfileMenuItem_Click();
+    void SaveProfileMenuItem_Click();
+    void SaveProfileAsMenuItem_Click();
+    void LoadBankMenuItem_Click();
+    void SaveBankMenuItem_Click();
+    void SaveBankAsMenuItem_Click();
+    void LoadSrchMenuItem_Click();
+    void SaveSrchMenuItem_Click();
+    void SaveSrchAsMenuItem_Click();
+    // Runs a file dialog; the chosen file's path and name, or false when
+    // none came (told or reported as the command asks).
+    bool ChooseFile(bool save, const FileDialogRequest& request, const char* where, QString& path, QString& name);
+    void ShowSearchName();
+
+    // Renaming in the name boxes (MainFormRename.cpp). An edited mark per
+    // box, set by typing; the rename runs on the loss of the focus, on
+    // Enter and from CommitEditors.
+    void ConnectNameBoxes();
+    void ProfTxt_LostFocus();
+    void BankTxt_LostFocus();
+    void CommitNameBoxes();
+    // Profiles 1 to 10 never share a settings file: false (told) for a
+    // reserved name or one that another profile has.
+    bool ProfileNameFree(const QString& name);
+    // A name as it becomes a file's: ValidateFName, without blanks at the
+    // ends (the settings files do not keep them).
+    static QString CleanName(const QString& text);
+
     // Command groups, one file each.
     void ConnectFileCommands();
     void ConnectEditCommands();
@@ -119,6 +178,26 @@ private:
     void ConnectOrganizeCommands();
     void ConnectImportCommands();
     void ConnectPrintCommands();
+
+    // Uploads (MainFormUpload.cpp): the progress shown beside `caption`
+    // while `send` runs. SetUploading disables the commands that must wait
+    // for the link (uploads, port, cable) and, when it enables them again,
+    // hides the progress.
+    void SendToScanner(const QString& caption, const std::function<void()>& send);
+    void SetUploading(bool on);
+    void Pro83Comm_RxTimeOut();
+    void Pro83Comm_DebugInfo(quint8 list, const QString& line);
+
+    // Options and Help (MainFormOptions.cpp, MainFormHelp.cpp).
+    void CableTypeMenuItem_Click(bool checked);
+    void ComPortMenuItem_Click();
+    void DebugCommMenuItem_Click(bool checked);
+    void DisplayErrorsMenuItem_Click(bool checked);
+    void AboutMenuItem_Click();
+
+    // Printing (MainFormPrint.cpp).
+    void ShowPrintPreview(QTreeView& list, const QString& description);
+    PrinterDialog& Printers();
 
     // The close (MainForm.cpp).
     void UnloadOtherWindows();
@@ -146,6 +225,17 @@ private:
     int CurRow = 1;
     int CurSrchRow = 1;
     int CurSrchCol = 1;
+
+    // The name boxes' edited marks, and a rename in progress.
+    bool m_profTxtEdited = false;
+    bool m_bankTxtEdited = false;
+    bool m_renaming = false;
+
+    QPointer<FrmSelCable> m_selCable;
+    QPointer<FrmDebug> m_debug;
+    QPointer<FrmErrs> m_errs;
+    QPointer<FrmAbout> m_about;
+    PrinterDialog* m_printerDialog = nullptr;  // null until the system's is needed
 
     QList<QPointer<QWidget>> m_windows;
     QTimer m_closeRetry;  // a close asked for while a wait runs

@@ -67,6 +67,7 @@ void MainForm::ConnectEditing() {
 void MainForm::CommitEditors() {
     m_scanBanks->FreqTxt->Commit();
     m_scanBanks->DescTxt->Commit();
+    CommitNameBoxes();
 }
 
 void MainForm::AttachEditors(QTreeView& list) {

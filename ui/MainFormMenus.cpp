@@ -16,6 +16,11 @@ QAction* MainForm::AddItem(QMenu& menu, const char* caption, const char* name, c
     return item;
 }
 
+void MainForm::ConnectItems(std::initializer_list<std::pair<const char*, Handler>> items) {
+    for (const auto& [name, handler] : items)
+        connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, handler);
+}
+
 void MainForm::CreateMenus() {
     QMenuBar* bar = menuBar();
     auto menu = [&](const char* caption, const char* name) {

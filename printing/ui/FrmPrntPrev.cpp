@@ -6,7 +6,6 @@
 #include "printing/PrintErrors.h"
 #include "printing/PrintLV.h"
 #include "printing/ui/PrinterDialog.h"
-#include "ui/base/WindowPlacement.h"
 
 #include "core/Globals.h"
 #include "core/Platform.h"
@@ -36,7 +35,7 @@ void failureBox(const char* where, const ErrInfo& err) {
 }  // namespace
 
 FrmPrntPrev::FrmPrntPrev(ListSnapshot list, PrinterDialog& printerDialog, QWidget* parent)
-    : QDialog(parent), m_list(std::move(list)), m_printerDialog(printerDialog) {
+    : FormBase(DesignSize::PrintPreview, 120, &PPWindowPos, parent), m_list(std::move(list)), m_printerDialog(printerDialog) {
     setObjectName(QStringLiteral("FrmPrntPrev"));
     setWindowTitle(QStringLiteral("Print Preview"));
     setModal(true);
@@ -87,10 +86,9 @@ FrmPrntPrev::FrmPrntPrev(ListSnapshot list, PrinterDialog& printerDialog, QWidge
     layout->addWidget(m_picScroll, 1);
     layout->addLayout(buttons);
 
-    WindowPlacement::Apply(*this, DesignSize::PrintPreview, 120, &PPWindowPos);
+    Place();
     m_picture = ListPage::NewPicture();
     m_picTarget->setFixedSize(m_picture.size());
-    m_isLoaded = true;
 
     if (m_list.MaxRows < 1 || m_list.MaxRows > std::numeric_limits<std::int16_t>::max()) {
         ModMain::Report_Error(QStringLiteral("FrmPrntPrev -> Load"), 2,
@@ -205,11 +203,10 @@ void FrmPrntPrev::SetPrinting(bool on) {
 void FrmPrntPrev::done(int result) {
     // No close while pages print: the print loop still draws with the renderer.
     if (m_printing) return;
-    if (m_isLoaded) {
-        PPWindowPos = WindowPlacement::Capture(*this);
-        ProfData[0].Changed = true;
-        m_printLV.reset();
-        m_isLoaded = false;
-    }
-    QDialog::done(result);
+    FormBase::done(result);
+}
+
+void FrmPrntPrev::Form_Unload() {
+    ProfData[0].Changed = true;
+    m_printLV.reset();
 }

@@ -5,8 +5,8 @@
 
 #include "core/DesignSizes.h"
 #include "printing/ListSnapshot.h"
+#include "ui/base/FormBase.h"
 
-#include <QDialog>
 #include <QImage>
 
 #include <array>
@@ -20,7 +20,7 @@ class QPushButton;
 class QScrollArea;
 class cPrintLV;
 
-class FrmPrntPrev : public QDialog {
+class FrmPrntPrev : public FormBase {
     Q_OBJECT
 
 public:
@@ -43,6 +43,8 @@ public:
 
 protected:
     void done(int result) override;
+    // Marks profile 0 (its PPWindowPos is stored) and drops the renderer.
+    void Form_Unload() override;
 
 private:
     void PageDir_Btn_Click(int index);
@@ -59,7 +61,6 @@ private:
     int m_pageCount = 1;
     int m_shownPage = 0;
     bool m_printing = false;
-    bool m_isLoaded = false;
 
     QScrollArea* m_picScroll = nullptr;
     QLabel* m_picTarget = nullptr;

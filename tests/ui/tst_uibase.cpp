@@ -11,12 +11,12 @@
 #include "ui/base/WaitState.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QEventLoop>
 #include <QTimer>
 
 namespace {
@@ -230,13 +230,14 @@ private slots:
                 dialog->reject();
                 return;
             }
-            // The dialog reads its folder in the background; an accept that
-            // comes too early is tried again.
+            // Typed into the name box as a user would: selectFile() leaves the
+            // box alone once it has the focus. The dialog reads its folder in
+            // the background; an accept that comes too early is tried again.
             QPointer<QFileDialog> open = dialog;
             auto tryAccept = std::make_shared<std::function<void()>>();
             *tryAccept = [open, typed, tryAccept] {
                 if (!open || !open->isVisible()) return;
-                open->selectFile(typed);
+                if (auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(typed);
                 QMetaObject::invokeMethod(open, "accept");
                 QTimer::singleShot(50, open, *tryAccept);
             };

@@ -28,7 +28,7 @@ MainWindowRun::~MainWindowRun() {
 MainForm* MainWindowRun::start() {
     MapOnlyPorts(ports);
     const bool shown = ModMain::Main([this] {
-        m_form = std::make_unique<MainForm>(files);
+        m_form = std::make_unique<MainForm>(files, printer);
         m_form->show();
         return m_form->isVisible();
     });

@@ -6,6 +6,7 @@
 
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/printing/PdfPrinterDialog.h"
 #include "ui/MainForm.h"
 
 #include <QMap>
@@ -23,7 +24,8 @@ namespace TestSupport {
 // One run of the real program: a fresh data folder, the message boxes,
 // keychain, screen and file dialogs as doubles, an empty settings store.
 // The serial ports are mapped to `ports` only (none by default), so that
-// the link never opens a port of the machine.
+// the link never opens a port of the machine. The printer dialog prints
+// into `printedPdf`.
 class MainWindowRun {
 public:
     MainWindowRun();
@@ -45,6 +47,8 @@ public:
     FakeSecretStore keychain;
     FixedScreen screen;
     RecordingFileDialogs files;
+    QString printedPdf = folder.file(QStringLiteral("Printed.pdf"));
+    PdfPrinterDialog printer{printedPdf};
     QMap<int, QString> ports;
     QList<MessageCall> startMessages;
 

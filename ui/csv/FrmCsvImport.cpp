@@ -1,0 +1,267 @@
+// The CSV import window: loading a file, showing its lines, the column
+// choosers and the two imports.
+#include "ui/csv/FrmCsvImport.h"
+
+#include "core/AppInfo.h"
+#include "core/Globals.h"
+#include "core/Platform.h"
+#include "ui/base/ClassicFrame.h"
+#include "ui/base/FileDialogs.h"
+#include "ui/base/Fonts.h"
+#include "ui/base/MainRedraw.h"
+#include "ui/base/TabStrip.h"
+#include "ui/base/WindowPlacement.h"
+#include "ui/csv/CsvImport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+constexpr int BankLines = ChnlsPerBank;
+constexpr int SearchLines = NumSrchs;
+constexpr std::int32_t InputPastEnd = 62;
+
+ErrInfo pastEnd() { return {InputPastEnd, QStringLiteral("Input past end of file")}; }
+
+// The hourglass for the life of the object.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+template <typename W>
+W* place(W* widget, const QString& name, int left, int top, int width, int height) {
+    widget->setObjectName(name);
+    WindowPlacement::PlaceTwips(*widget, left, top, width, height);
+    return widget;
+}
+
+QString indexed(const char* name, int index) { return QLatin1String(name) + u'_' + QString::number(index); }
+
+}  // namespace
+
+FrmCsvImport::FrmCsvImport(FileDialogs& files, MainRedraw& main, QWidget* parent)
+    : FormBase(DesignSize::CsvImport, 150, &CSVWindowPos, parent), m_files(files), m_main(main) {
+    setObjectName(QStringLiteral("FrmCsvImport"));
+    setWindowTitle(QStringLiteral("CSV Import"));
+    setFont(Fonts::SansSerif(8.25));
+
+    m_typeTab = TabStrip::Create(*this, "TypeTab", 60, 60, 5460, 4860);
+    m_typeTab->addTab(QStringLiteral("Bank Import"));
+    m_typeTab->addTab(QStringLiteral("Search Limits Import"));
+    BuildFrame(m_frames[0], 0, "Bank Import", "BankBtn", "Import To Bank", "CboList1",
+               {QStringLiteral("Descripton"), QStringLiteral("Frequency"), QStringLiteral("Delay"),
+                QStringLiteral("Lock-Out"), QStringLiteral("Priority")},
+               "Frame1", "Text1");
+    BuildFrame(m_frames[1], 1, "Search Limits Import", "SearchBtn", "Import To Search", "CboList2",
+               {QStringLiteral("Descripton"), QStringLiteral("Lower Frequency"), QStringLiteral("Upper Frequency")},
+               "Frame2", "Text2");
+
+    const Frame& bank = m_frames[0];
+    const Frame& search = m_frames[1];
+    connect(bank.buttons[0], &QPushButton::clicked, this, &FrmCsvImport::LoadCsv);
+    connect(bank.buttons[1], &QPushButton::clicked, this, &FrmCsvImport::BankNextLine);
+    connect(bank.buttons[2], &QPushButton::clicked, this, &FrmCsvImport::BankImport);
+    connect(search.buttons[0], &QPushButton::clicked, this, &FrmCsvImport::LoadCsv);
+    connect(search.buttons[1], &QPushButton::clicked, this, &FrmCsvImport::SearchNextLine);
+    connect(search.buttons[2], &QPushButton::clicked, this, &FrmCsvImport::SearchImport);
+    connect(m_typeTab, &QTabBar::currentChanged, this, &FrmCsvImport::TypeTab_Click);
+
+    m_csvPath.clear();
+    m_mode = 0;
+    ClearData();
+    m_file.Close();
+    TypeTab_Click();
+    Place();
+}
+
+FrmCsvImport::~FrmCsvImport() = default;
+
+QStringList FrmCsvImport::ColNames() {
+    QStringList names{QStringLiteral("> Default <")};
+    for (int k = 1; k <= Csv::MaxColumns; ++k) names.append(QStringLiteral("Column ") + QString::number(k));
+    return names;
+}
+
+void FrmCsvImport::BuildFrame(Frame& f, int index, const char* caption, const char* buttonName,
+                              const char* importCaption, const char* chooserName, const QStringList& labels,
+                              const char* linesName, const char* boxName) {
+    f.frame = place(new ClassicFrame(QLatin1String(caption), this), indexed("Frame", index), 120, 420, 5340, 4440);
+    const char* const captions[] = {"Load CSV File", "Show Next Line", importCaption};
+    for (int i = 0; i < 3; ++i) {
+        f.buttons[std::size_t(i)] =
+            place(new QPushButton(QLatin1String(captions[i]), f.frame), indexed(buttonName, i), 120 + i * 1740, 300, 1620, 375);
+        f.buttons[std::size_t(i)]->setAutoDefault(false);
+    }
+    f.buttons[1]->setEnabled(false);
+    f.buttons[2]->setEnabled(false);
+
+    for (int i = 0; i < labels.size(); ++i) {
+        const int top = 960 + i * 480;
+        place(new QLabel(labels[i], f.frame), indexed(chooserName, i) + QStringLiteral("Label"), 120, top + 30, 1380, 255);
+        f.choosers.append(place(new QComboBox(f.frame), indexed(chooserName, i), 1500, top, 1440, 315));
+    }
+
+    auto* lines = place(new ClassicFrame(QStringLiteral("Line Data"), f.frame), QLatin1String(linesName), 3060, 840, 2160, 3480);
+    for (int i = 0; i < LineBoxes; ++i) {
+        const int top = 270 + i * 345;
+        place(new QLabel(QString::number(i + 1) + u')', lines), indexed(boxName, i) + QStringLiteral("Label"), 120, top + 15,
+              330, 255);
+        f.lines[std::size_t(i)] = place(new QLineEdit(lines), indexed(boxName, i), 450, top, 1590, 285);
+        f.lines[std::size_t(i)]->setReadOnly(true);
+    }
+}
+
+void FrmCsvImport::ClearData() {
+    for (Frame& f : m_frames) {
+        for (QComboBox* c : f.choosers) {
+            c->clear();
+            c->setEnabled(true);
+        }
+    }
+}
+
+void FrmCsvImport::TypeTab_Click() {
+    m_mode = m_typeTab->currentIndex() == 1 ? 1 : 0;
+    m_frames[std::size_t(1 - m_mode)].frame->hide();
+    m_frames[std::size_t(m_mode)].frame->show();
+    m_frames[std::size_t(m_mode)].frame->raise();
+}
+
+void FrmCsvImport::Form_Unload() { m_file.Close(); }
+
+void FrmCsvImport::LoadCsv() {
+    const QString where = QStringLiteral("CSV Load");
+    m_file.Close();
+    FileDialogRequest request;
+    request.title = m_mode == 0 ? QStringLiteral("Import Bank from CSV") : QStringLiteral("Import Search Bank from CSV");
+    request.fileName = QStringLiteral("*.csv");
+    request.filter = QStringLiteral("*.csv");
+    request.defaultExtension = QStringLiteral("csv");
+    request.folder = AppInfo::AppPath();
+    const FileDialogAnswer answer = m_files.Open(request);
+    if (answer.outcome == FileDialogAnswer::Outcome::Cancelled) return;
+    if (!answer.chosen()) return ModMain::Report_Error(where, 2, answer.error);
+
+    ErrInfo err;
+    QString header;
+    if (!m_file.Open(answer.path, err)) return ModMain::Report_Error(where, 3, err);
+    const CsvFile::Next next = m_file.NextLine(header, err);
+    if (next != CsvFile::Next::Line) {
+        m_file.Close();
+        return ModMain::Report_Error(where, 3, next == CsvFile::Next::End ? pastEnd() : err);
+    }
+    m_csvPath = answer.path;
+    m_numCols = Csv::ColumnCount(header);
+
+    Frame& f = m_frames[std::size_t(m_mode)];
+    const QStringList items = ColNames().mid(0, m_numCols + 1);
+    for (QComboBox* c : f.choosers) {
+        c->clear();
+        c->addItems(items);
+        c->setCurrentIndex(0);
+    }
+    for (int i = 0; i < (m_mode == 0 ? 5 : LineBoxes); ++i) f.lines[std::size_t(i)]->clear();
+    ShowLine(header);
+    f.buttons[1]->setEnabled(true);
+    f.buttons[2]->setEnabled(true);
+}
+
+void FrmCsvImport::ShowLine(const QString& line) {
+    const QStringList fields = Csv::Fields(line);
+    Frame& f = m_frames[std::size_t(m_mode)];
+    for (int i = 0; i < LineBoxes && i < fields.size(); ++i) f.lines[std::size_t(i)]->setText(fields[i]);
+}
+
+void FrmCsvImport::BankNextLine() {
+    QString line;
+    ErrInfo err;
+    switch (m_file.NextLine(line, err)) {
+    case CsvFile::Next::Line: return ShowLine(line);
+    case CsvFile::Next::End: return ModMain::Report_Error(QStringLiteral("CSV BankBtn"), 1, pastEnd());
+    case CsvFile::Next::Failed: return ModMain::Report_Error(QStringLiteral("CSV BankBtn"), 1, err);
+    }
+}
+
+void FrmCsvImport::SearchNextLine() {
+    QString line;
+    ErrInfo err;
+    switch (m_file.NextLine(line, err)) {
+    case CsvFile::Next::Line: return ShowLine(line);
+    case CsvFile::Next::End: return SearchError(pastEnd());
+    case CsvFile::Next::Failed: return SearchError(err);
+    }
+}
+
+QList<int> FrmCsvImport::Chosen(const Frame& f) {
+    QList<int> chosen;
+    for (const QComboBox* c : f.choosers) chosen.append(std::max(0, c->currentIndex()));
+    return chosen;
+}
+
+bool FrmCsvImport::ReadFile(const Frame& f, int maxLines, QList<QStringList>& values, const QStringList& defaults,
+                            ErrInfo& err) {
+    const WaitCursor wait;
+    const QList<int> chosen = Chosen(f);
+    QList<QStringList> lines;
+    m_file.Close();
+    const bool ok = m_file.Open(m_csvPath, err) && Csv::ReadDataLines(m_file, chosen, maxLines, lines, err);
+    m_file.Close();
+    values.clear();
+    for (const QStringList& fields : std::as_const(lines)) values.append(CsvImport::Values(fields, chosen, defaults));
+    return ok;
+}
+
+void FrmCsvImport::BankImport() {
+    const QString where = QStringLiteral("CSV BankBtn");
+    // Only a scan bank takes channels: the search tab is refused before
+    // anything is asked or written.
+    if (CurBank < 1 || CurBank > NumBanks || CurProf < 0 || CurProf >= NumProfiles) {
+        Platform::MsgBox(QStringLiteral("The main window shows the search limits.\r\n"
+                                        "Choose the bank to import into on its bank tab, then import again."),
+                         MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    const Frame& f = m_frames[0];
+    f.buttons[1]->setEnabled(false);
+    if (Platform::MsgBox(QStringLiteral("OverWrite *ALL* Data in the Current Bank?"), MsgButtons::YesNo,
+                         MsgIcon::Question) != MsgResult::Yes)
+        return;
+    // Every line is read and checked before the bank changes.
+    QList<QStringList> values;
+    ErrInfo err;
+    if (!ReadFile(f, BankLines, values, CsvImport::BankDefaults(), err)) return ModMain::Report_Error(where, 4, err);
+    CsvImport::WriteChannels(ProfData[std::size_t(CurProf)], CurBank, values);
+    m_main.RefreshBank(CurBank);
+}
+
+void FrmCsvImport::SearchImport() {
+    const Frame& f = m_frames[1];
+    f.buttons[1]->setEnabled(false);
+    if (CurProf < 0 || CurProf >= NumProfiles)
+        return SearchError({ErrNo::SubscriptOutOfRange, QStringLiteral("Subscript out of range")});
+    QList<QStringList> values;
+    ErrInfo err;
+    if (!ReadFile(f, SearchLines, values, CsvImport::SearchDefaults(), err)) return SearchError(err);
+    CsvImport::WriteSearches(ProfData[std::size_t(CurProf)], values);
+    // On a bank tab the name box shows the bank's name; the search list is
+    // redrawn when its tab is chosen.
+    if (CurBank == SearchBank) m_main.RefreshSearch();
+}
+
+void FrmCsvImport::SearchError(const ErrInfo& err) {
+    const QString where = QStringLiteral("CSV -> SearchBtn");
+    m_file.Close();
+    ModMain::SaveToErrorLog(where, err.Number, err.Description + u' ' + m_csvPath);
+    Platform::messages().MsgBox(where + QStringLiteral(" Error: ") + QString::number(err.Number) + QStringLiteral(" - ") +
+                                    err.Description + u' ' + m_csvPath,
+                                MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Save Error!"));
+}
