@@ -114,7 +114,9 @@ Pro83Comm::PortState Pro83Comm::ProbePort(int n) {
 
 bool Pro83Comm::GetPortInfo(const QString& device) {
     m_commStatus = 0;
-    if (device.isEmpty()) return false;
+    // A device that is not there cannot be opened: no lock file is written
+    // and removed for it (a millisecond and more of every start).
+    if (device.isEmpty() || !QFileInfo::exists(device)) return false;
     {
         // The lock and the exclusive open keep out a second program.
         QSerialPort probe;

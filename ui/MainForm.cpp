@@ -69,11 +69,13 @@ MainForm::MainForm(FileDialogs& files, QWidget* parent) : QMainWindow(parent), m
     {
         const QSignalBlocker quiet(m_profileTab);
         while (m_profileTab->count() > 0) m_profileTab->removeTab(0);
+        QStringList captions;
         for (int i = 1; i <= NumProfiles; ++i)
-            m_profileTab->addTab(i == 1 ? QStringLiteral("Main") : ProfData[std::size_t(i - 1)].ProfileName);
+            captions << (i == 1 ? QStringLiteral("Main") : ProfData[std::size_t(i - 1)].ProfileName);
+        TabStrip::AddTabs(*m_profileTab, captions);
     }
     Set_BankInfo();
-    m_scanBanks->BankTab->setTabText(SearchBank - 1, SrchName);
+    TabStrip::SetCaption(*m_scanBanks->BankTab, SearchBank - 1, SrchName);
     CurBank = 1;
 
     m_link->setInDebug(false);

@@ -11,6 +11,7 @@
 #include "ui/ScanBanksView.h"
 #include "ui/SearchTableModel.h"
 #include "ui/ServiceFreqsView.h"
+#include "ui/base/TabStrip.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,8 +32,9 @@ void MainForm::ShowProfileTitle() {
 
 void MainForm::Set_BankInfo() {
     if (!validProfile()) return ModMain::Report_Error(QStringLiteral("MainForm -> Set_BankInfo"), 1, outOfRange());
+    const ProfRec& prof = ProfData[std::size_t(CurProf)];
     for (int b = 1; b <= NumBanks; ++b)
-        m_scanBanks->BankTab->setTabText(b - 1, ProfData[std::size_t(CurProf)].Banks[std::size_t(b)].BankName);
+        TabStrip::SetCaption(*m_scanBanks->BankTab, b - 1, prof.Banks[std::size_t(b)].BankName);
 }
 
 void MainForm::RefreshBank(int bank) {
@@ -94,7 +96,7 @@ void MainForm::ProfileTab_Click() {
     m_allModel->ShowBanks(&prof, 1, NumBanks);
     Set_BankInfo();
     SrchName = prof.SrchName;
-    m_scanBanks->BankTab->setTabText(SearchBank - 1, SrchName);
+    TabStrip::SetCaption(*m_scanBanks->BankTab, SearchBank - 1, SrchName);
     SetMenus(CurBank);
     showCurrentList(*this, *m_scanBanks);
 }

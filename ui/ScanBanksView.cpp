@@ -46,8 +46,9 @@ ScanBanksView::ScanBanksView(ChannelTableModel& bankModel, SearchTableModel& sea
     : ClassicFrame(QStringLiteral("Scan Banks"), parent) {
     setObjectName(QStringLiteral("TabFrame_0"));
     BankTab = TabStrip::Create(*this, "BankTab", 60, 240, 8775, 5040);
-    for (int b = 1; b <= 10; ++b) BankTab->addTab(QStringLiteral("Bank") + QString::number(b));
-    BankTab->addTab(QStringLiteral("Search"));
+    QStringList captions;
+    for (int b = 1; b <= 10; ++b) captions << QStringLiteral("Bank") + QString::number(b);
+    TabStrip::AddTabs(*BankTab, captions << QStringLiteral("Search"));
 
     ChnlsLv = MakeReportList(*this, "ChnlsLv", bankModel, ChannelTableModel::ColumnWidths(false), 150, 600, 8580, 4500);
     SearchLV = MakeReportList(*this, "SearchLV", searchModel, SearchTableModel::ColumnWidths(), 150, 600, 8580, 4500);

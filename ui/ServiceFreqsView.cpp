@@ -1,11 +1,13 @@
 // The two fixed lists of service frequencies.
 #include "ui/ServiceFreqsView.h"
 
+#include "ui/base/BandedScrollBarStyle.h"
 #include "ui/base/ClassicFrame.h"
 #include "ui/base/Fonts.h"
 #include "ui/base/WindowPlacement.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 
 QStringList ServiceFreqsView::Items(int list) {
     if (list == 0)
@@ -24,6 +26,14 @@ QStringList ServiceFreqsView::Items(int list) {
 
 ServiceFreqsView::ServiceFreqsView(QWidget* parent) : ClassicFrame(QStringLiteral("Stored Service Frequencies"), parent) {
     setObjectName(QStringLiteral("TabFrame_1"));
+}
+
+void ServiceFreqsView::showEvent(QShowEvent* event) {
+    if (!List4[0]) BuildLists();
+    ClassicFrame::showEvent(event);
+}
+
+void ServiceFreqsView::BuildLists() {
     const QFont font = Fonts::Serif(12);
     const int frameLeft[] = {405, 4800};
     const int listWidth[] = {3435, 3420};
@@ -35,7 +45,9 @@ ServiceFreqsView::ServiceFreqsView(QWidget* parent) : ClassicFrame(QStringLitera
         list->setObjectName(QStringLiteral("List4_%1").arg(i));
         list->setFont(font);
         list->addItems(Items(i));
+        BandedScrollBarStyle::Apply(*list->verticalScrollBar());
         WindowPlacement::PlaceTwips(*list, 90, 210, listWidth[i], 5190);
         List4[std::size_t(i)] = list;
+        frame->show();
     }
 }

@@ -14,4 +14,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // What qDrawShadeRect draws for a sunken rectangle `r` of line width 1.
+    void DrawEtchedRect(QPainter& p, const QRect& r) const;
 };

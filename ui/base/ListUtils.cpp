@@ -2,10 +2,12 @@
 #include "ui/base/ListUtils.h"
 
 #include "core/Platform.h"
+#include "ui/base/BandedScrollBarStyle.h"
 #include "ui/base/ReportDelegate.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTreeView>
 
@@ -53,6 +55,7 @@ void SetupReportView(QTreeView& list, const QList<int>& widthsTwips) {
     list.setSelectionMode(QAbstractItemView::ExtendedSelection);
     list.setEditTriggers(QAbstractItemView::NoEditTriggers);
     list.setItemDelegate(new ReportDelegate(&list));
+    BandedScrollBarStyle::Apply(*list.verticalScrollBar());
     list.header()->setStretchLastSection(false);
     list.header()->setSectionsMovable(false);
     for (int c = 0; c < widthsTwips.size(); ++c) list.header()->resizeSection(c, widthsTwips[c] / TwipsPerPixel);

@@ -1,6 +1,8 @@
 // A report-view cell: background by the style, text from the kept layouts.
 #include "ui/base/ReportDelegate.h"
 
+#include "ui/base/Fusion.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -20,6 +22,18 @@ const QStaticText& ReportDelegate::Laid(const QString& text, const QFont& font) 
     return *it;
 }
 
+bool ReportDelegate::DrawsNothing(const QStyle& style, const QStyleOptionViewItem& cell) {
+    // Fusion fills the selection and the cell's brush, draws the check box,
+    // the icon and the focus frame; a cell with none of them stays as the
+    // row left it. Other styles (a style sheet's as well) may draw hovered
+    // or plain cells.
+    const QStyle::State drawn = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
+    const QStyleOptionViewItem::ViewItemFeatures marks =
+        QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+    return !(cell.state & drawn) && !(cell.features & marks) && cell.backgroundBrush.style() == Qt::NoBrush &&
+           IsFusionStyle(style);
+}
+
 void ReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
@@ -27,7 +41,7 @@ void ReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     opt.text.clear();
     const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    if (!DrawsNothing(*style, opt)) style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     if (text.isEmpty()) return;
 
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;

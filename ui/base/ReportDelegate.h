@@ -1,8 +1,9 @@
 #pragma once
 // Draws the cells of a report-view list: the style's background and
-// selection, then the text on one line (cut with an ellipsis). Texts are
-// laid out once and kept (lists repeat "True", "False", "000.000000"), not
-// laid out again for every cell at every paint as the style does.
+// selection (skipped where the style would draw nothing), then the text on
+// one line (cut with an ellipsis). Texts are laid out once and kept (lists
+// repeat "True", "False", "000.000000"), not laid out again for every cell
+// at every paint as the style does.
 
 #include <QFont>
 #include <QHash>
@@ -18,6 +19,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // Whether the style's item background would leave `cell` as it is.
+    static bool DrawsNothing(const QStyle& style, const QStyleOptionViewItem& cell);
     const QStaticText& Laid(const QString& text, const QFont& font) const;
 
     mutable QHash<QString, QStaticText> m_laid;
