@@ -65,13 +65,7 @@ QByteArray callsignAnswer(const Members& members) { return StructResponse("fccGe
 
 }  // namespace
 
-void TestFccReaders::callsign_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("version");
-    QTest::newRow("synthetic, version 8") << "" << 8;
-    QTest::newRow("version 18") << "radioreference-v18.wsdl" << 18;
-    QTest::newRow("2009, version 3") << "radioreference-2009.wsdl" << 3;
-}
+void TestFccReaders::callsign_data() { TestSupport::AddDescriptionRows(); }
 
 void TestFccReaders::callsign() {
     QFETCH(QString, file);

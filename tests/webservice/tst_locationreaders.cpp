@@ -252,13 +252,7 @@ void TestLocationReaders::countyInfoByVersion() {
     QVERIFY(f.messages.calls.isEmpty());
 }
 
-void TestLocationReaders::methodNamespace_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("version");
-    QTest::newRow("synthetic, version 8") << "" << 8;
-    QTest::newRow("version 18") << "radioreference-v18.wsdl" << 18;
-    QTest::newRow("2009, version 3") << "radioreference-2009.wsdl" << 3;
-}
+void TestLocationReaders::methodNamespace_data() { TestSupport::AddDescriptionRows(); }
 
 void TestLocationReaders::methodNamespace() {
     QFETCH(QString, file);

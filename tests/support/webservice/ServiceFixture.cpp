@@ -40,6 +40,14 @@ bool ServiceFixture::initSoap() { return ModRRSoap::InitSoap(); }
 
 void ServiceFixture::setDeadlineMs(int ms) { WebHttp::SetDeadlineMs(ms); }
 
+void AddDescriptionRows() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("version");
+    QTest::newRow("synthetic, version 8") << QString() << 8;
+    QTest::newRow("version 18") << QStringLiteral("radioreference-v18.wsdl") << 18;
+    QTest::newRow("2009, version 3") << QStringLiteral("radioreference-2009.wsdl") << 3;
+}
+
 void AddBreakageRows(const QList<Breakage>& breakages) {
     QTest::addColumn<Breakage>("breakage");
     for (Breakage b : breakages) {

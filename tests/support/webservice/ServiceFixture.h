@@ -29,6 +29,10 @@ enum class Breakage {
 
 // One data row per breakage, in a column "breakage", named after it.
 void AddBreakageRows(const QList<Breakage>& breakages);
+// One data row per description the readers must read: the fake service's
+// own (version 8) and the two real ones, in columns "file" (empty for the
+// fake's) and "version".
+void AddDescriptionRows();
 // An empty or nil answer fails silently; every other breakage is reported once.
 int ReportsFor(Breakage how);
 
