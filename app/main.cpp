@@ -2,9 +2,9 @@
 #include "core/Startup.h"
 #include "core/Utilities.h"
 #include "printing/ui/QtPrinterDialog.h"
-#include "ui/base/DesktopServices.h"
-#include "ui/base/QtFileDialogs.h"
-#include "ui/base/WaitState.h"
+#include "widgets/DesktopServices.h"
+#include "widgets/QtFileDialogs.h"
+#include "widgets/WaitState.h"
 #include "ui/MainForm.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/Startup.h"
 #include "ui/MainForm.h"
-#include "ui/base/QtFileDialogs.h"
+#include "widgets/QtFileDialogs.h"
 
 #include <QApplication>
 #include <QTabBar>

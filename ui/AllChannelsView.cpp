@@ -3,7 +3,7 @@
 
 #include "ui/ChannelTableModel.h"
 #include "ui/ScanBanksView.h"
-#include "ui/base/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QPushButton>
 #include <QTreeView>

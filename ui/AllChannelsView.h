@@ -2,7 +2,7 @@
 // The "Channel List" view of the main window (TabFrame 2): all 200
 // channels of the current profile and the "Print" button.
 
-#include "ui/base/ClassicFrame.h"
+#include "widgets/ClassicFrame.h"
 
 class ChannelTableModel;
 class QPushButton;

@@ -3,8 +3,8 @@
 
 #include "core/AppInfo.h"
 #include "core/Utilities.h"
-#include "ui/base/Fonts.h"
-#include "ui/base/WindowPlacement.h"
+#include "widgets/Fonts.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // "About Bandwright": the program's icon, title and version. Shown beside
 // the main window, not modal.
 
-#include "ui/base/FormBase.h"
+#include "widgets/FormBase.h"
 
 #include <cstdint>
 

@@ -12,12 +12,12 @@
 #include "ui/ScanBanksView.h"
 #include "ui/SearchTableModel.h"
 #include "ui/ServiceFreqsView.h"
-#include "ui/base/ClassicFrame.h"
-#include "ui/base/Fonts.h"
-#include "ui/base/FormBase.h"
-#include "ui/base/TabStrip.h"
-#include "ui/base/WaitState.h"
-#include "ui/base/WindowPlacement.h"
+#include "widgets/ClassicFrame.h"
+#include "widgets/Fonts.h"
+#include "widgets/FormBase.h"
+#include "widgets/TabStrip.h"
+#include "widgets/WaitState.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>

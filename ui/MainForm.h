@@ -12,7 +12,7 @@
 //   MainFormImport.cpp, MainFormPrint.cpp   one command group each
 
 #include "core/DesignSizes.h"
-#include "ui/base/MainRedraw.h"
+#include "widgets/MainRedraw.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -11,8 +11,8 @@
 #include "ui/ChannelTableModel.h"
 #include "ui/ScanBanksView.h"
 #include "ui/SearchTableModel.h"
-#include "ui/base/InPlaceEditor.h"
-#include "ui/base/ListUtils.h"
+#include "widgets/InPlaceEditor.h"
+#include "widgets/ListUtils.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "core/Settings.h"
 #include "ui/ChannelTableModel.h"
 #include "ui/ScanBanksView.h"
-#include "ui/base/FileDialogs.h"
+#include "widgets/FileDialogs.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

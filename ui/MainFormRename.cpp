@@ -11,7 +11,7 @@
 #include "core/Settings.h"
 #include "core/Utilities.h"
 #include "ui/ScanBanksView.h"
-#include "ui/base/KeyFilter.h"
+#include "widgets/KeyFilter.h"
 
 #include <QFileInfo>
 #include <QFocusEvent>

@@ -9,7 +9,7 @@
 #include "link/Pro83Comm.h"
 #include "link/ui/FrmDebug.h"
 #include "ui/ScanBanksView.h"
-#include "ui/base/WaitState.h"
+#include "widgets/WaitState.h"
 
 #include <QAction>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "ui/ScanBanksView.h"
 #include "ui/SearchTableModel.h"
 #include "ui/ServiceFreqsView.h"
-#include "ui/base/TabStrip.h"
+#include "widgets/TabStrip.h"
 
 #include <QAction>
 #include <QLabel>

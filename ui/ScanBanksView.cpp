@@ -3,11 +3,11 @@
 
 #include "ui/ChannelTableModel.h"
 #include "ui/SearchTableModel.h"
-#include "ui/base/Fonts.h"
-#include "ui/base/InPlaceEditor.h"
-#include "ui/base/ListUtils.h"
-#include "ui/base/TabStrip.h"
-#include "ui/base/WindowPlacement.h"
+#include "widgets/Fonts.h"
+#include "widgets/InPlaceEditor.h"
+#include "widgets/ListUtils.h"
+#include "widgets/TabStrip.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QLabel>
 #include <QLineEdit>

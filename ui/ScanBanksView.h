@@ -3,7 +3,7 @@
 // the channel list and the search list, the name box, the hidden upload
 // progress and the two in-place editors.
 
-#include "ui/base/ClassicFrame.h"
+#include "widgets/ClassicFrame.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 // The two fixed lists of service frequencies.
 #include "ui/ServiceFreqsView.h"
 
-#include "ui/base/BandedScrollBarStyle.h"
-#include "ui/base/ClassicFrame.h"
-#include "ui/base/Fonts.h"
-#include "ui/base/WindowPlacement.h"
+#include "widgets/BandedScrollBarStyle.h"
+#include "widgets/ClassicFrame.h"
+#include "widgets/Fonts.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QListWidget>
 #include <QScrollBar>

@@ -4,7 +4,7 @@
 // The frames and lists are made when the view is first shown: the window
 // opens on another view.
 
-#include "ui/base/ClassicFrame.h"
+#include "widgets/ClassicFrame.h"
 
 #include <array>
 

@@ -7,8 +7,8 @@
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "ui/MainForm.h"
-#include "ui/base/FileDialogs.h"
-#include "ui/base/WindowPlacement.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 // the link and initialises it again.
 
 #include "core/DesignSizes.h"
-#include "ui/base/FormBase.h"
+#include "widgets/FormBase.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // of the comm log "Debug.log". The host sets the link's InDebug while it
 // is open and hands it the link's DebugInfo lines.
 
-#include "ui/base/FormBase.h"
+#include "widgets/FormBase.h"
 
 #include <array>
 #include <cstdint>

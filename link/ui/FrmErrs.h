@@ -1,7 +1,7 @@
 #pragma once
 // "Possible Errors Returned": what the error codes on the scanner's display mean.
 
-#include "ui/base/FormBase.h"
+#include "widgets/FormBase.h"
 
 #include <cstdint>
 

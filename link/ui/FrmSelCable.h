@@ -3,7 +3,7 @@
 // without blocking; Accept applies the choice to Pro83Cable and the link.
 
 #include "core/DesignSizes.h"
-#include "ui/base/FormBase.h"
+#include "widgets/FormBase.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 #include "core/DesignSizes.h"
 #include "printing/ListSnapshot.h"
-#include "ui/base/FormBase.h"
+#include "widgets/FormBase.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 // A file-dialog double: records every request and answers from a script
 // (a path, a cancel or a failure), then with a cancel.
 
-#include "ui/base/FileDialogs.h"
+#include "widgets/FileDialogs.h"
 
 #include <QList>
 

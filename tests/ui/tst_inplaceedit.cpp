@@ -6,7 +6,7 @@
 #include "core/Globals.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ui/MainWindowTestSupport.h"
-#include "ui/base/InPlaceEditor.h"
+#include "widgets/InPlaceEditor.h"
 
 #include <QAction>
 #include <QClipboard>

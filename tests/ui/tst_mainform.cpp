@@ -8,9 +8,9 @@
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/link/ScannerSim.h"
 #include "tests/support/ui/MainWindowTestSupport.h"
-#include "ui/base/FormBase.h"
-#include "ui/base/InPlaceEditor.h"
-#include "ui/base/WaitState.h"
+#include "widgets/FormBase.h"
+#include "widgets/InPlaceEditor.h"
+#include "widgets/WaitState.h"
 
 #include <QAction>
 #include <QGroupBox>

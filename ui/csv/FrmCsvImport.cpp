@@ -5,12 +5,12 @@
 #include "core/AppInfo.h"
 #include "core/Globals.h"
 #include "core/Platform.h"
-#include "ui/base/ClassicFrame.h"
-#include "ui/base/FileDialogs.h"
-#include "ui/base/Fonts.h"
-#include "ui/base/MainRedraw.h"
-#include "ui/base/TabStrip.h"
-#include "ui/base/WindowPlacement.h"
+#include "widgets/ClassicFrame.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/Fonts.h"
+#include "widgets/MainRedraw.h"
+#include "widgets/TabStrip.h"
+#include "widgets/WindowPlacement.h"
 #include "ui/csv/CsvImport.h"
 
 #include <QApplication>

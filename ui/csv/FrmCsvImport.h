@@ -6,7 +6,7 @@
 
 #include "core/CsvFile.h"
 #include "core/DesignSizes.h"
-#include "ui/base/FormBase.h"
+#include "widgets/FormBase.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "ui/organisers/FrmBankEdit.h"
 
-#include "ui/base/ClassicFrame.h"
-#include "ui/base/Fonts.h"
+#include "widgets/ClassicFrame.h"
+#include "widgets/Fonts.h"
 #include "ui/organisers/DropPayload.h"
 #include "ui/organisers/OrganiserListModel.h"
 #include "ui/organisers/OrganiserParts.h"

@@ -4,7 +4,7 @@
 // profile's banks in memory. The main window shows it modally.
 
 #include "core/Records.h"
-#include "ui/base/FormBase.h"
+#include "widgets/FormBase.h"
 
 class BankOrderModel;
 class ClassicFrame;

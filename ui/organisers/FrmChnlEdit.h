@@ -6,7 +6,7 @@
 // modally.
 
 #include "core/Records.h"
-#include "ui/base/FormBase.h"
+#include "widgets/FormBase.h"
 
 class ChannelOrderModel;
 class MainRedraw;

@@ -2,8 +2,8 @@
 
 #include "core/Globals.h"
 #include "core/Platform.h"
-#include "ui/base/MainRedraw.h"
-#include "ui/base/ListUtils.h"
+#include "widgets/MainRedraw.h"
+#include "widgets/ListUtils.h"
 #include "ui/organisers/OrganiserListModel.h"
 
 #include <QApplication>

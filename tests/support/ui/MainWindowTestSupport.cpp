@@ -4,12 +4,11 @@
 #include "core/Globals.h"
 #include "core/Startup.h"
 #include "tests/support/link/LinkTestSupport.h"
-#include "ui/base/InPlaceEditor.h"
+#include "widgets/InPlaceEditor.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QPointer>
 #include <QTabBar>
@@ -118,22 +117,6 @@ void pickTab(QTabBar& tabs, int index) {
                 QTest::mouseClick(arrow, Qt::LeftButton);
     }
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
-}
-
-void answerNextModal(std::function<void(QWidget&)> answer, int timeoutMs) {
-    auto* timer = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, answer = std::move(answer), timeoutMs] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && clock->elapsed() < timeoutMs) return;
-        timer->stop();
-        timer->deleteLater();
-        delete clock;
-        if (modal) answer(*modal);
-    });
-    timer->start();
 }
 
 }  // namespace TestSupport

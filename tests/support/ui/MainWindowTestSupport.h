@@ -4,6 +4,7 @@
 // user's clicks, double-clicks, typing, tab picks, menu items and answers
 // to modal windows.
 
+#include "tests/support/ModalAnswers.h"
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/printing/PdfPrinterDialog.h"
@@ -76,9 +77,5 @@ bool typeIntoEditor(const MainForm& form, const QString& text, bool enter = fals
 bool clearEditor(const MainForm& form);
 // A click on tab `index` (it takes the focus, as the user's does).
 void pickTab(QTabBar& tabs, int index);
-
-// Runs `answer` on the next modal window once it shows, within `timeoutMs`;
-// the window must be closed by `answer`.
-void answerNextModal(std::function<void(QWidget&)> answer, int timeoutMs = 5000);
 
 }  // namespace TestSupport

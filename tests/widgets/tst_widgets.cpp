@@ -1,14 +1,14 @@
-// The window support of ui/base: key filters, the window base, the wait
+// The window support of widgets/: key filters, the window base, the wait
 // state and the desktop's file dialogs (answered through the real dialog).
 
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "tests/support/GuiTestMain.h"
-#include "tests/support/ui/MainWindowTestSupport.h"
-#include "ui/base/FormBase.h"
-#include "ui/base/KeyFilter.h"
-#include "ui/base/QtFileDialogs.h"
-#include "ui/base/WaitState.h"
+#include "tests/support/ModalAnswers.h"
+#include "widgets/FormBase.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/QtFileDialogs.h"
+#include "widgets/WaitState.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -258,4 +258,4 @@ private slots:
 };
 
 BW_TEST_MAIN_GUI(TestUiBase)
-#include "tst_uibase.moc"
+#include "tst_widgets.moc"

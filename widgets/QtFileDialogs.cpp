@@ -1,5 +1,5 @@
 // QFileDialog set up as the commands ask, and its answer.
-#include "ui/base/QtFileDialogs.h"
+#include "widgets/QtFileDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,9 +1,9 @@
 // Cell rectangles, the hit test and the report-view set-up.
-#include "ui/base/ListUtils.h"
+#include "widgets/ListUtils.h"
 
 #include "core/Platform.h"
-#include "ui/base/BandedScrollBarStyle.h"
-#include "ui/base/ReportDelegate.h"
+#include "widgets/BandedScrollBarStyle.h"
+#include "widgets/ReportDelegate.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>

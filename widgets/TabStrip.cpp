@@ -1,8 +1,8 @@
 // The tab bar over its panel.
-#include "ui/base/TabStrip.h"
+#include "widgets/TabStrip.h"
 
-#include "ui/base/Fusion.h"
-#include "ui/base/WindowPlacement.h"
+#include "widgets/Fusion.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QFrame>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/base/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include "core/Globals.h"
 #include "core/Platform.h"

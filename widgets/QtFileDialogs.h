@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's file dialogs (QFileDialog) behind FileDialogs.
 
-#include "ui/base/FileDialogs.h"
+#include "widgets/FileDialogs.h"
 
 class QWidget;
 

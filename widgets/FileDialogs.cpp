@@ -1,5 +1,5 @@
 // What the file commands take from a chosen path.
-#include "ui/base/FileDialogs.h"
+#include "widgets/FileDialogs.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 // The cheaper drawings of the window support give the pixels of Qt's own.
 #include "tests/support/GuiTestMain.h"
-#include "ui/base/BandedScrollBarStyle.h"
-#include "ui/base/ClassicFrame.h"
-#include "ui/base/Fusion.h"
-#include "ui/base/TabStrip.h"
+#include "widgets/BandedScrollBarStyle.h"
+#include "widgets/ClassicFrame.h"
+#include "widgets/Fusion.h"
+#include "widgets/TabStrip.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,5 +1,5 @@
 // The count of marked waits and the nested-loop probe.
-#include "ui/base/WaitState.h"
+#include "widgets/WaitState.h"
 
 #include "core/Wait.h"
 

@@ -1,7 +1,7 @@
 // A report-view cell: background by the style, text from the kept layouts.
-#include "ui/base/ReportDelegate.h"
+#include "widgets/ReportDelegate.h"
 
-#include "ui/base/Fusion.h"
+#include "widgets/Fusion.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // The etched frame and its caption.
-#include "ui/base/ClassicFrame.h"
+#include "widgets/ClassicFrame.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

@@ -1,5 +1,5 @@
 // Scroll bars drawn by the application's style, a band of rows at a time.
-#include "ui/base/BandedScrollBarStyle.h"
+#include "widgets/BandedScrollBarStyle.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // Placement and the one close handling of the program's windows.
-#include "ui/base/FormBase.h"
+#include "widgets/FormBase.h"
 
-#include "ui/base/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 FormBase::FormBase(const FormSize& design, int extraHeight, FormPos* savedPos, QWidget* parent)
     : QDialog(parent), m_design(design), m_extraHeight(extraHeight), m_savedPos(savedPos) {}

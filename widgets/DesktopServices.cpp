@@ -1,4 +1,4 @@
-#include "ui/base/DesktopServices.h"
+#include "widgets/DesktopServices.h"
 
 #include <QApplication>
 #include <QDesktopServices>

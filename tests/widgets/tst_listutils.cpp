@@ -1,5 +1,5 @@
 #include "tests/support/GuiTestMain.h"
-#include "ui/base/ListUtils.h"
+#include "widgets/ListUtils.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>

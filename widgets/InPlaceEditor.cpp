@@ -1,8 +1,8 @@
 // Opening, laying out and committing the in-place editor.
-#include "ui/base/InPlaceEditor.h"
+#include "widgets/InPlaceEditor.h"
 
-#include "ui/base/KeyFilter.h"
-#include "ui/base/ListUtils.h"
+#include "widgets/KeyFilter.h"
+#include "widgets/ListUtils.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>

@@ -1,5 +1,5 @@
 // Key events sorted by meaning and let through per the box's rules.
-#include "ui/base/KeyFilter.h"
+#include "widgets/KeyFilter.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
