@@ -1,118 +1,92 @@
-// Line-by-line reading of CSV files for the import, and the field rules.
+// CSV files read whole and given line by line for the import, and the
+// field rules.
 #include "core/CsvFile.h"
 
 #include "core/FileIo.h"
 #include "core/TextDecoding.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
 constexpr std::int32_t BadFileName = 52;
-constexpr std::int32_t DeviceIo = 57;
 constexpr std::int32_t OutOfStringSpace = 14;
 constexpr std::int32_t InputPastEnd = 62;
-constexpr qsizetype ChunkBytes = 64 * 1024;
+
+// What a line of empty fields is made of.
+bool blankByte(char c) { return c == ' ' || c == '\t' || c == ','; }
 
 }  // namespace
 
-CsvFile::~CsvFile() { Close(); }
-
-bool CsvFile::Open(const QString& path, ErrInfo& err) {
-    Close();
+bool CsvFile::Load(const QString& path, ErrInfo& err) {
     if (path.isEmpty() || path.contains(QChar(u'\0'))) {
         err = {BadFileName, QStringLiteral("Bad file name or number: %1").arg(path)};
         return false;
     }
-    const int fd = FileIo::OpenForReading(path, err);
-    if (fd < 0) return false;
-    m_fd = fd;
+    QByteArray bytes;
+    ErrInfo why;
+    switch (FileIo::Read(path, MaxFileBytes, &bytes, nullptr, &why)) {
+    case FileIo::ReadStatus::Ok: break;
+    case FileIo::ReadStatus::Missing:
+        err = {ErrNo::FileNotFound, QStringLiteral("File not found: %1").arg(path)};
+        return false;
+    case FileIo::ReadStatus::TooLarge:
+        err = {ErrNo::PathFileAccess, QStringLiteral("Path/File access error: %1 is larger than %2 MB, the most a CSV "
+                                                     "file may hold")
+                                          .arg(path)
+                                          .arg(MaxFileBytes >> 20)};
+        return false;
+    default: err = why; return false;
+    }
+    m_bytes = std::move(bytes);
     m_path = path;
+    m_loaded = true;
+    Rewind();
     return true;
 }
 
 void CsvFile::Close() {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = -1;
-    m_buffer.clear();
+    m_bytes = QByteArray();
+    m_path.clear();
+    m_loaded = false;
+    Rewind();
+}
+
+void CsvFile::Rewind() {
     m_pos = 0;
-    m_eof = false;
-    m_skipLf = false;
     m_lineNumber = 0;
 }
 
-bool CsvFile::fill(ErrInfo& err) {
-    m_buffer.remove(0, m_pos);
-    m_pos = 0;
-    const qsizetype had = m_buffer.size();
-    m_buffer.resize(had + ChunkBytes);
-    ssize_t n;
-    do n = ::read(m_fd, m_buffer.data() + had, size_t(ChunkBytes));
-    while (n < 0 && errno == EINTR);
-    m_buffer.resize(had + (n > 0 ? n : 0));
-    if (n < 0) {
-        err = {DeviceIo, QStringLiteral("Device I/O error: %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)))};
-        return false;
+CsvFile::Next CsvFile::NextLine(QString& line, ErrInfo& err) {
+    if (!m_loaded) {
+        err = {BadFileName, QStringLiteral("Bad file name or number: no CSV file is loaded")};
+        return Next::Failed;
     }
-    m_eof = n == 0;
-    return true;
-}
-
-CsvFile::Next CsvFile::readLine(QByteArray& bytes, ErrInfo& err) {
-    bytes.clear();
-    bool any = false;
-    for (;;) {
-        if (m_pos >= m_buffer.size()) {
-            if (m_eof) break;
-            if (!fill(err)) return Next::Failed;
-            continue;
-        }
-        if (m_skipLf) {
-            m_skipLf = false;
-            if (m_buffer[m_pos] == '\n') ++m_pos;
-            continue;
-        }
-        any = true;
-        const char* start = m_buffer.constData() + m_pos;
-        const qsizetype left = m_buffer.size() - m_pos;
-        qsizetype end = 0;
-        while (end < left && start[end] != '\n' && start[end] != '\r') ++end;
-        if (bytes.size() + end > MaxLineBytes) {
+    const char* const data = m_bytes.constData();
+    const char* const end = data + m_bytes.size();
+    while (m_pos < m_bytes.size()) {
+        const char* const start = data + m_pos;
+        const char* stop = start;
+        bool blank = true;
+        for (; stop < end && *stop != '\n' && *stop != '\r'; ++stop) blank = blank && blankByte(*stop);
+        m_pos = stop - data;
+        if (stop < end) m_pos += *stop == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1;
+        ++m_lineNumber;
+        const qsizetype length = stop - start;
+        if (length > MaxLineBytes) {
             err = {OutOfStringSpace, QStringLiteral("Out of string space: line %1 of %2 is longer than %3 bytes")
-                                         .arg(m_lineNumber + 1)
+                                         .arg(m_lineNumber)
                                          .arg(m_path)
                                          .arg(MaxLineBytes)};
             return Next::Failed;
         }
-        bytes.append(start, end);
-        m_pos += end;
-        if (end < left) {
-            m_skipLf = start[end] == '\r';
-            ++m_pos;
-            break;
-        }
-    }
-    if (!any) return Next::End;
-    if (++m_lineNumber == 1 && bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    return Next::Line;
-}
-
-CsvFile::Next CsvFile::NextLine(QString& line, ErrInfo& err) {
-    if (m_fd < 0) {
-        err = {BadFileName, QStringLiteral("Bad file name or number: no CSV file is open")};
-        return Next::Failed;
-    }
-    QByteArray bytes;
-    for (;;) {
-        const Next next = readLine(bytes, err);
-        if (next != Next::Line) return next;
+        if (blank) continue;
+        QByteArrayView bytes(start, length);
+        if (m_lineNumber == 1 && bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
         line = TextDecoding::DecodeLine(bytes);
         if (!Csv::IsBlank(line)) return Next::Line;
     }
+    return Next::End;
 }
 
 namespace Csv {
@@ -155,13 +129,22 @@ int ColumnCount(QStringView header) {
 }
 
 bool IsBlank(QStringView line) {
-    for (const QChar c : line)
-        if (c != u' ' && c != u'\t') return false;
-    return true;
+    bool quoted = false;
+    for (const QChar c : line) {
+        if (c == u'"') quoted = true;
+        else if (c != u' ' && c != u'\t' && c != u',') return false;
+    }
+    if (!quoted) return true;
+    // Quotes only, as in "","": the fields tell whether one holds a quote.
+    const QStringList fields = Fields(line);
+    return std::all_of(fields.begin(), fields.end(), [](const QString& f) {
+        return std::all_of(f.begin(), f.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
+    });
 }
 
 bool ReadDataLines(CsvFile& file, const QList<int>& chosen, int maxLines, QList<QStringList>& lines, ErrInfo& err) {
     lines.clear();
+    file.Rewind();
     QString line;
     CsvFile::Next next = file.NextLine(line, err);
     if (next == CsvFile::Next::End) err = {InputPastEnd, QStringLiteral("Input past end of file")};

@@ -10,7 +10,7 @@ namespace {
 QStringList readAll(const QString& path) {
     CsvFile file;
     ErrInfo err;
-    if (!file.Open(path, err)) return {QStringLiteral("open failed: ") + err.Description};
+    if (!file.Load(path, err)) return {QStringLiteral("load failed: ") + err.Description};
     QStringList out;
     QString line;
     CsvFile::Next next;
@@ -38,6 +38,8 @@ private slots:
                                              << QStringList{"1:xxxxxxxxxxxx/196608", "2:y/1", "end"};
         QTest::newRow("blank lines counted, not given")
             << QByteArray("\n \r\n\t\na\r\r\nb") << QStringList{"4:a/1", "6:b/1", "end"};
+        QTest::newRow("rows of empty fields are blank")
+            << QByteArray(",,,,,\r\n , ,\t\r\n\"\",\"\"\r\n\"\"\"\"\r\n,a,\r\n") << QStringList{"4:\"\"\"\"/4", "5:,a,/3", "end"};
         QTest::newRow("byte-order mark only at the start")
             << QByteArray("\xEF\xBB\xBF" "a\n\xEF\xBB\xBF" "b\n") << QStringList{"1:a/1", QString::fromUtf8("2:\uFEFFb/2"), "end"};
         QTest::newRow("the longest line") << QByteArray(CsvFile::MaxLineBytes, 'z')
@@ -52,6 +54,33 @@ private slots:
         TestSupport::DataFolder data;
         data.write(QStringLiteral("f.csv"), bytes);
         QCOMPARE(readAll(data.file(QStringLiteral("f.csv"))), lines);
+    }
+
+    // The lines come from the copy read at the load, from the start again
+    // after a rewind, whatever happens to the file meanwhile.
+    void linesComeFromTheCopy() {
+        TestSupport::DataFolder data;
+        const QString path = data.file(QStringLiteral("f.csv"));
+        data.write(QStringLiteral("f.csv"), "one\ntwo\n");
+        CsvFile file;
+        ErrInfo err;
+        QVERIFY(file.Load(path, err));
+        data.write(QStringLiteral("f.csv"), "other\n");
+        QString line;
+        QCOMPARE(file.NextLine(line, err), CsvFile::Next::Line);
+        QCOMPARE(line, QStringLiteral("one"));
+        QVERIFY(QFile::remove(path));
+        file.Rewind();
+        QStringList all;
+        while (file.NextLine(line, err) == CsvFile::Next::Line) all << line;
+        QCOMPARE(all, (QStringList{"one", "two"}));
+
+        // A refused load keeps the copy held before.
+        QVERIFY(!file.Load(path, err));
+        QCOMPARE(err.Number, 53);
+        file.Rewind();
+        QCOMPARE(file.NextLine(line, err), CsvFile::Next::Line);
+        QCOMPARE(line, QStringLiteral("one"));
     }
 
     void fields_data() {

@@ -167,6 +167,11 @@ private slots:
         QTest::newRow("blank lines are skipped")
             << QByteArray("\r\nDesc,Freq\r\n\r\na,150\r\n   \r\n\t\r\nb,151\r\n\r\n") << QList<int>{1, 0, 0, 0, 0}
             << QStringList{"102.100000,a,False,False,False", "102.100000,b,False,False,False"};
+        QTest::newRow("rows of empty fields are blank")
+            << QByteArray(",,,,\r\nDesc,Freq,,,\r\n,,,,\r\na,150.0\r\n,,,,,\r\n , ,\t\r\n\"\",\"\",\r\n\"\"\"\",152.5\r\nb,151.0\r\n,,,,\r\n")
+            << QList<int>{1, 2, 0, 0, 0}
+            << QStringList{"150.000000,a,False,False,False", "152.500000,\",False,False,False",
+                           "151.000000,b,False,False,False"};
         QByteArray wide = "c1";
         QByteArray row = "v1";
         for (int i = 2; i <= 12; ++i) {
@@ -276,6 +281,18 @@ private slots:
             QVERIFY(!r.button(name, 1)->isEnabled());
             QVERIFY(!r.button(name, 2)->isEnabled());
         }
+        // After a load, a cancel keeps the file and where it stands.
+        r.pickMode(0);
+        r.load(r.write(QStringLiteral("in.csv"), "A\r\nfirst\r\nsecond\r\n"));
+        QTest::mouseClick(r.button("BankBtn", 1), Qt::LeftButton);
+        r.run.files.cancelNext();
+        QTest::mouseClick(r.button("BankBtn", 0), Qt::LeftButton);
+        QVERIFY(r.button("BankBtn", 1)->isEnabled());
+        QTest::mouseClick(r.button("BankBtn", 1), Qt::LeftButton);
+        QCOMPARE(r.lineBoxes(0)[0], QStringLiteral("second"));
+        QVERIFY(r.run.messages.calls.isEmpty());
+
+        r.pickMode(1);
         r.run.files.failNext({32768, QStringLiteral("Not Enough Memory!")});
         QTest::mouseClick(r.button("SearchBtn", 0), Qt::LeftButton);
         QCOMPARE(r.errors().size(), 1);
@@ -315,8 +332,33 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("CSV -> SearchBtn Error: 62 - Input past end of file ") + path);
         const QString log = QString::fromUtf8(r.run.folder.read(QStringLiteral("Error.log")));
         QVERIFY(log.contains(QStringLiteral("CSV -> SearchBtn, Error: 62 -> Input past end of file ") + path));
+        // The file read at the load stays: the end is told again, and the
+        // same file still imports.
         QTest::mouseClick(r.button("SearchBtn", 1), Qt::LeftButton);
-        QVERIFY(r.run.messages.calls.constLast().text.contains(QStringLiteral("Error: 52 - Bad file name or number")));
+        QCOMPARE(r.run.messages.calls.size(), 2);
+        QVERIFY(r.run.messages.calls[1].text.contains(QStringLiteral("Error: 62 - Input past end of file")));
+        r.choose(1, {1, 0, 0});
+        QTest::mouseClick(r.button("SearchBtn", 2), Qt::LeftButton);
+        QCOMPARE(r.run.messages.calls.size(), 2);
+        QCOMPARE(ProfData[0].Srchs[1].SrchDesc, QStringLiteral("only"));
+    }
+
+    // Fields longer than their box show their start.
+    void longFieldsShowTheirStart() {
+        CsvRun r;
+        QVERIFY(r.open());
+        const QByteArray head = "Head " + QByteArray(300, 'h');
+        const QByteArray next = "Next " + QByteArray(300, 'n');
+        r.load(r.write(QStringLiteral("in.csv"), head + "," + head + "\r\n" + next + "\r\n"));
+        auto* first = r.child<QLineEdit>(QStringLiteral("Text1_0"));
+        auto* second = r.child<QLineEdit>(QStringLiteral("Text1_1"));
+        QVERIFY(first->fontMetrics().horizontalAdvance(first->text()) > first->width());
+        QCOMPARE(first->text(), QString::fromLatin1(head));
+        QCOMPARE(first->cursorPosition(), 0);
+        QCOMPARE(second->cursorPosition(), 0);
+        QTest::mouseClick(r.button("BankBtn", 1), Qt::LeftButton);
+        QCOMPARE(first->text(), QString::fromLatin1(next));
+        QCOMPARE(first->cursorPosition(), 0);
     }
 
     void answeringNoLeavesTheBank() {
@@ -409,15 +451,21 @@ private slots:
 
     // Files the load cannot take are reported as "CSV Load"; nothing
     // blocks and the buttons stay as they were.
+    // Files the load cannot take are reported as "CSV Load"; nothing
+    // blocks. On a fresh window the buttons stay off; after a good file,
+    // that file stays loaded as it was: its position, choices and import.
     void filesTheLoadRefuses_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("says");
         QTest::newRow("FIFO") << "fifo" << "Error Number: 75  Path/File access error";
+        QTest::newRow("device") << "device" << "/dev/zero is not a regular file";
         QTest::newRow("folder") << "folder" << "is not a regular file";
         QTest::newRow("missing file") << "missing" << "Error Number: 53  File not found";
         QTest::newRow("empty file") << "empty" << "Error Number: 62  Input past end of file";
         QTest::newRow("blank lines only") << "blank" << "Error Number: 62  Input past end of file";
+        QTest::newRow("rows of empty fields only") << "commas" << "Error Number: 62  Input past end of file";
         QTest::newRow("overlong header") << "long" << "Error Number: 14  Out of string space: line 1 of";
+        QTest::newRow("larger than 64 MB") << "large" << "bad.csv is larger than 64 MB, the most a CSV file may hold";
     }
 
     void filesTheLoadRefuses() {
@@ -425,40 +473,150 @@ private slots:
         QFETCH(QString, says);
         CsvRun r;
         QVERIFY(r.open());
-        const QString path = r.run.folder.file(QStringLiteral("bad.csv"));
+        const QString path = kind == u"device" ? QStringLiteral("/dev/zero") : r.run.folder.file(QStringLiteral("bad.csv"));
         if (kind == u"fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (kind == u"folder") QVERIFY(QDir().mkpath(path));
         if (kind == u"empty") r.write(QStringLiteral("bad.csv"), {});
         if (kind == u"blank") r.write(QStringLiteral("bad.csv"), "\r\n  \r\n\n");
+        if (kind == u"commas") r.write(QStringLiteral("bad.csv"), ",,,\r\n\r\n , ,\r\n");
         if (kind == u"long") r.write(QStringLiteral("bad.csv"), QByteArray(3 * CsvFile::MaxLineBytes, ','));
+        if (kind == u"large") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(CsvFile::MaxFileBytes + 1));  // sparse: no disk used
+        }
+        const auto refused = [&] {
+            const QList<TestSupport::MessageCall> errors = r.errors();
+            r.run.messages.calls.clear();
+            QCOMPARE(errors.size(), 1);
+            QVERIFY(errors[0].text.startsWith(QStringLiteral("An Error Occured In CSV Load @ Line:3")));
+            QVERIFY2(errors[0].text.contains(says), qPrintable(errors[0].text));
+        };
 
         QElapsedTimer clock;
         clock.start();
         r.load(path);
         QVERIFY(clock.elapsed() < 5000);
-        QCOMPARE(r.errors().size(), 1);
-        QVERIFY(r.errors()[0].text.startsWith(QStringLiteral("An Error Occured In CSV Load @ Line:3")));
-        QVERIFY2(r.errors()[0].text.contains(says), qPrintable(r.errors()[0].text));
+        refused();
         QVERIFY(!r.button("BankBtn", 1)->isEnabled());
         QVERIFY(!r.button("BankBtn", 2)->isEnabled());
         QCOMPARE(r.chooser(0, 0)->count(), 0);
         QCOMPARE(r.window->CsvPath(), QString());
-    }
 
-    // A file that becomes a FIFO between the load and the import.
-    void fifoAtImportDoesNotHang() {
-        CsvRun r;
-        QVERIFY(r.open());
-        const QString path = r.write(QStringLiteral("in.csv"), "Desc\r\na\r\n");
+        const QString good = r.write(QStringLiteral("good.csv"), "Desc,Freq\r\nkept,150.0\r\nnext,151.0\r\n");
+        r.load(good);
+        r.choose(0, {1, 2, 0, 0, 0});
+        QTest::mouseClick(r.button("BankBtn", 1), Qt::LeftButton);
         r.load(path);
-        QVERIFY(QFile::remove(path));
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        const QStringList bank = channelLines(1, 1, ChnlsPerBank);
+        refused();
+        QCOMPARE(r.window->CsvPath(), good);
+        QCOMPARE(r.lineBoxes(0).mid(0, 2), (QStringList{"kept", "150.0"}));
+        QCOMPARE(r.chooser(0, 1)->currentIndex(), 2);
+        QTest::mouseClick(r.button("BankBtn", 1), Qt::LeftButton);
+        QCOMPARE(r.lineBoxes(0).mid(0, 2), (QStringList{"next", "151.0"}));
         r.run.messages.answerNext(MsgResult::Yes);
         QTest::mouseClick(r.button("BankBtn", 2), Qt::LeftButton);
-        QCOMPARE(r.errors().size(), 1);
-        QVERIFY(r.errors()[0].text.contains(QStringLiteral("is not a regular file")));
+        QVERIFY(r.errors().isEmpty());
+        QCOMPARE(channelLines(1, 1, 2),
+                 (QStringList{"150.000000,kept,False,False,False", "151.000000,next,False,False,False"}));
+    }
+
+    // The file is read once, at the load: what happens to it on disk
+    // afterwards changes neither "Show Next Line" nor either import.
+    void theImportTakesWhatTheLoadRead_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("replaced by other lines") << "replace";
+        QTest::newRow("grown") << "grow";
+        QTest::newRow("removed") << "remove";
+        QTest::newRow("replaced by a FIFO") << "fifo";
+    }
+
+    void theImportTakesWhatTheLoadRead() {
+        QFETCH(QString, change);
+        CsvRun r;
+        QVERIFY(r.open());
+        const QByteArray csv = "Desc,Freq\r\nfirst,150.0\r\nsecond,151.0\r\n";
+        for (int mode = 0; mode < 2; ++mode) {
+            r.pickMode(mode);
+            const QString path = r.write(QStringLiteral("in.csv"), csv);
+            r.load(path);
+            r.choose(mode, QList<int>{1, 2, 0, 0, 0}.mid(0, mode == 0 ? 5 : 3));
+            if (change == u"replace") r.write(QStringLiteral("in.csv"), "Other,Cols\r\nnew,160.0\r\n");
+            if (change == u"grow") r.write(QStringLiteral("in.csv"), csv + "third,152.0\r\n" + QByteArray(100000, '\n'));
+            if (change != u"replace" && change != u"grow") QVERIFY(QFile::remove(path));
+            if (change == u"fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+            const char* name = mode == 0 ? "BankBtn" : "SearchBtn";
+            QTest::mouseClick(r.button(name, 1), Qt::LeftButton);
+            QCOMPARE(r.lineBoxes(mode).mid(0, 2), (QStringList{"first", "150.0"}));
+            r.run.messages.answerNext(MsgResult::Yes);
+            QTest::mouseClick(r.button(name, 2), Qt::LeftButton);
+            QVERIFY2(r.errors().isEmpty(), qPrintable(r.errors().value(0).text));
+            if (mode == 0) {
+                QCOMPARE(channelLines(1, 1, 3).mid(0, 2),
+                         (QStringList{"150.000000,first,False,False,False", "151.000000,second,False,False,False"}));
+                QVERIFY(ProfData[0].Banks[1].Chnls[3].Desc != u"third");
+            } else {
+                QCOMPARE(searchLines(1, 2), (QStringList{"150.000000,956.000000,first", "151.000000,956.000000,second"}));
+                QVERIFY(ProfData[0].Srchs[3].SrchDesc != u"third");
+            }
+            QFile::remove(path);
+        }
+    }
+
+    // A file loaded on one tab is that tab's: the other tab's choices and
+    // line boxes are emptied and it imports nothing until a file is loaded
+    // there again.
+    void aLoadOnOneTabClearsTheOther_data() {
+        QTest::addColumn<int>("first");
+        QTest::newRow("bank, then search") << 0;
+        QTest::newRow("search, then bank") << 1;
+    }
+
+    void aLoadOnOneTabClearsTheOther() {
+        QFETCH(int, first);
+        const int second = 1 - first;
+        CsvRun r;
+        QVERIFY(r.open());
+        const QStringList bank = channelLines(1, 1, ChnlsPerBank);
+        const QStringList searches = searchLines(1, NumSrchs);
+        r.pickMode(first);
+        r.load(r.write(QStringLiteral("a.csv"), "Desc,Freq,Delay\r\nfrom a,150.0,True\r\n"));
+        r.choose(first, {1, 2, 0});
+        r.pickMode(second);
+        r.load(r.write(QStringLiteral("b.csv"), "Hi,Lo,Other,Name\r\n200.0,100.0,x,from b\r\n"));
+        QCOMPARE(r.window->CsvPath(), r.run.folder.file(QStringLiteral("b.csv")));
+
+        r.pickMode(first);
+        QCOMPARE(r.lineBoxes(first), QStringList(FrmCsvImport::LineBoxes, QString()));
+        for (int i = 0; i < (first == 0 ? 5 : 3); ++i) QCOMPARE(r.chooser(first, i)->count(), 0);
+        const char* name = first == 0 ? "BankBtn" : "SearchBtn";
+        QVERIFY(!r.button(name, 1)->isEnabled());
+        QVERIFY(!r.button(name, 2)->isEnabled());
+        r.run.messages.answerNext(MsgResult::Yes);
+        QTest::mouseClick(r.button(name, 2), Qt::LeftButton);
+        QTest::mouseClick(r.button(name, 1), Qt::LeftButton);
+        QVERIFY(r.run.messages.calls.isEmpty());
         QCOMPARE(channelLines(1, 1, ChnlsPerBank), bank);
+        QCOMPARE(searchLines(1, NumSrchs), searches);
+        QVERIFY(!ProfData[0].Changed);
+
+        // The tab that loaded last imports its own file.
+        r.pickMode(second);
+        QVERIFY(r.button(second == 0 ? "BankBtn" : "SearchBtn", 2)->isEnabled());
+        r.choose(second, QList<int>{4, 2, 1, 0, 0}.mid(0, second == 0 ? 5 : 3));
+        r.run.messages.answerNext(MsgResult::Yes);
+        QTest::mouseClick(r.button(second == 0 ? "BankBtn" : "SearchBtn", 2), Qt::LeftButton);
+        if (second == 0) QCOMPARE(channelLines(1, 1, 1), QStringList{"100.000000,from b,False,False,False"});
+        else QCOMPARE(searchLines(1, 1), QStringList{"100.000000,200.000000,from b"});
+
+        // Loaded again, the first tab works as before.
+        r.pickMode(first);
+        r.load(r.run.folder.file(QStringLiteral("a.csv")));
+        QVERIFY(r.button(name, 1)->isEnabled());
+        QVERIFY(r.button(name, 2)->isEnabled());
+        QCOMPARE(r.lineBoxes(first).mid(0, 3), (QStringList{"Desc", "Freq", "Delay"}));
+        QVERIFY(r.errors().isEmpty());
     }
 
     void searchImport_data() {

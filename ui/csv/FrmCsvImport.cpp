@@ -24,9 +24,11 @@ namespace {
 
 constexpr int BankLines = ChnlsPerBank;
 constexpr int SearchLines = NumSrchs;
+constexpr std::int32_t BadFileName = 52;
 constexpr std::int32_t InputPastEnd = 62;
 
 ErrInfo pastEnd() { return {InputPastEnd, QStringLiteral("Input past end of file")}; }
+ErrInfo noFile() { return {BadFileName, QStringLiteral("Bad file name or number: no CSV file is loaded on this tab")}; }
 
 // The hourglass for the life of the object.
 class WaitCursor {
@@ -78,7 +80,6 @@ FrmCsvImport::FrmCsvImport(FileDialogs& files, MainRedraw& main, QWidget* parent
     m_csvPath.clear();
     m_mode = 0;
     ClearData();
-    m_file.Close();
     TypeTab_Click();
     Place();
 }
@@ -136,11 +137,13 @@ void FrmCsvImport::TypeTab_Click() {
     m_frames[std::size_t(m_mode)].frame->raise();
 }
 
-void FrmCsvImport::Form_Unload() { m_file.Close(); }
+void FrmCsvImport::Form_Unload() {
+    m_file.Close();
+    m_fileMode = -1;
+}
 
 void FrmCsvImport::LoadCsv() {
     const QString where = QStringLiteral("CSV Load");
-    m_file.Close();
     FileDialogRequest request;
     request.title = m_mode == 0 ? QStringLiteral("Import Bank from CSV") : QStringLiteral("Import Search Bank from CSV");
     request.fileName = QStringLiteral("*.csv");
@@ -151,16 +154,23 @@ void FrmCsvImport::LoadCsv() {
     if (answer.outcome == FileDialogAnswer::Outcome::Cancelled) return;
     if (!answer.chosen()) return ModMain::Report_Error(where, 2, answer.error);
 
-    ErrInfo err;
+    // The file is read here, once; a file that cannot be taken leaves the
+    // one loaded before as it was.
+    CsvFile loaded;
     QString header;
-    if (!m_file.Open(answer.path, err)) return ModMain::Report_Error(where, 3, err);
-    const CsvFile::Next next = m_file.NextLine(header, err);
-    if (next != CsvFile::Next::Line) {
-        m_file.Close();
-        return ModMain::Report_Error(where, 3, next == CsvFile::Next::End ? pastEnd() : err);
-    }
+    ErrInfo err;
+    if (!ReadHeader(loaded, answer.path, header, err)) return ModMain::Report_Error(where, 3, err);
+    m_file = std::move(loaded);
+    m_fileMode = m_mode;
     m_csvPath = answer.path;
     m_numCols = Csv::ColumnCount(header);
+
+    // The other tab's choices were made for another file: it starts over.
+    Frame& other = m_frames[std::size_t(1 - m_mode)];
+    for (QComboBox* c : other.choosers) c->clear();
+    for (QLineEdit* box : other.lines) box->clear();
+    other.buttons[1]->setEnabled(false);
+    other.buttons[2]->setEnabled(false);
 
     Frame& f = m_frames[std::size_t(m_mode)];
     const QStringList items = ColNames().mid(0, m_numCols + 1);
@@ -175,16 +185,38 @@ void FrmCsvImport::LoadCsv() {
     f.buttons[2]->setEnabled(true);
 }
 
+bool FrmCsvImport::ReadHeader(CsvFile& file, const QString& path, QString& header, ErrInfo& err) {
+    const WaitCursor wait;
+    if (!file.Load(path, err)) return false;
+    const CsvFile::Next next = file.NextLine(header, err);
+    if (next == CsvFile::Next::End) err = pastEnd();
+    return next == CsvFile::Next::Line;
+}
+
 void FrmCsvImport::ShowLine(const QString& line) {
     const QStringList fields = Csv::Fields(line);
     Frame& f = m_frames[std::size_t(m_mode)];
-    for (int i = 0; i < LineBoxes && i < fields.size(); ++i) f.lines[std::size_t(i)]->setText(fields[i]);
+    for (int i = 0; i < LineBoxes && i < fields.size(); ++i) {
+        QLineEdit* box = f.lines[std::size_t(i)];
+        box->setText(fields[i]);
+        // A field longer than the box shows its start.
+        box->setCursorPosition(0);
+    }
+}
+
+CsvFile::Next FrmCsvImport::NextLine(int mode, QString& line, ErrInfo& err) {
+    if (m_fileMode != mode) {
+        err = noFile();
+        return CsvFile::Next::Failed;
+    }
+    const WaitCursor wait;
+    return m_file.NextLine(line, err);
 }
 
 void FrmCsvImport::BankNextLine() {
     QString line;
     ErrInfo err;
-    switch (m_file.NextLine(line, err)) {
+    switch (NextLine(0, line, err)) {
     case CsvFile::Next::Line: return ShowLine(line);
     case CsvFile::Next::End: return ModMain::Report_Error(QStringLiteral("CSV BankBtn"), 1, pastEnd());
     case CsvFile::Next::Failed: return ModMain::Report_Error(QStringLiteral("CSV BankBtn"), 1, err);
@@ -194,7 +226,7 @@ void FrmCsvImport::BankNextLine() {
 void FrmCsvImport::SearchNextLine() {
     QString line;
     ErrInfo err;
-    switch (m_file.NextLine(line, err)) {
+    switch (NextLine(1, line, err)) {
     case CsvFile::Next::Line: return ShowLine(line);
     case CsvFile::Next::End: return SearchError(pastEnd());
     case CsvFile::Next::Failed: return SearchError(err);
@@ -207,17 +239,19 @@ QList<int> FrmCsvImport::Chosen(const Frame& f) {
     return chosen;
 }
 
-bool FrmCsvImport::ReadFile(const Frame& f, int maxLines, QList<QStringList>& values, const QStringList& defaults,
+bool FrmCsvImport::ReadFile(int mode, int maxLines, QList<QStringList>& values, const QStringList& defaults,
                             ErrInfo& err) {
-    const WaitCursor wait;
-    const QList<int> chosen = Chosen(f);
-    QList<QStringList> lines;
-    m_file.Close();
-    const bool ok = m_file.Open(m_csvPath, err) && Csv::ReadDataLines(m_file, chosen, maxLines, lines, err);
-    m_file.Close();
     values.clear();
+    if (m_fileMode != mode) {
+        err = noFile();
+        return false;
+    }
+    const WaitCursor wait;
+    const QList<int> chosen = Chosen(m_frames[std::size_t(mode)]);
+    QList<QStringList> lines;
+    if (!Csv::ReadDataLines(m_file, chosen, maxLines, lines, err)) return false;
     for (const QStringList& fields : std::as_const(lines)) values.append(CsvImport::Values(fields, chosen, defaults));
-    return ok;
+    return true;
 }
 
 void FrmCsvImport::BankImport() {
@@ -238,7 +272,7 @@ void FrmCsvImport::BankImport() {
     // Every line is read and checked before the bank changes.
     QList<QStringList> values;
     ErrInfo err;
-    if (!ReadFile(f, BankLines, values, CsvImport::BankDefaults(), err)) return ModMain::Report_Error(where, 4, err);
+    if (!ReadFile(0, BankLines, values, CsvImport::BankDefaults(), err)) return ModMain::Report_Error(where, 4, err);
     CsvImport::WriteChannels(ProfData[std::size_t(CurProf)], CurBank, values);
     m_main.RefreshBank(CurBank);
 }
@@ -250,7 +284,7 @@ void FrmCsvImport::SearchImport() {
         return SearchError({ErrNo::SubscriptOutOfRange, QStringLiteral("Subscript out of range")});
     QList<QStringList> values;
     ErrInfo err;
-    if (!ReadFile(f, SearchLines, values, CsvImport::SearchDefaults(), err)) return SearchError(err);
+    if (!ReadFile(1, SearchLines, values, CsvImport::SearchDefaults(), err)) return SearchError(err);
     CsvImport::WriteSearches(ProfData[std::size_t(CurProf)], values);
     // On a bank tab the name box shows the bank's name; the search list is
     // redrawn when its tab is chosen.
@@ -258,8 +292,8 @@ void FrmCsvImport::SearchImport() {
 }
 
 void FrmCsvImport::SearchError(const ErrInfo& err) {
+    // The copy stays: the same file can still be imported.
     const QString where = QStringLiteral("CSV -> SearchBtn");
-    m_file.Close();
     ModMain::SaveToErrorLog(where, err.Number, err.Description + u' ' + m_csvPath);
     Platform::messages().MsgBox(where + QStringLiteral(" Error: ") + QString::number(err.Number) + QStringLiteral(" - ") +
                                     err.Description + u' ' + m_csvPath,

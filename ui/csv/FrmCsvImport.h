@@ -54,7 +54,11 @@ private:
     void ClearData();
     void TypeTab_Click();
     void LoadCsv();
+    // Loads `path` into `file` and reads its header line.
+    static bool ReadHeader(CsvFile& file, const QString& path, QString& header, ErrInfo& err);
     void ShowLine(const QString& line);
+    // The next line of the file loaded on the tab of `mode`.
+    CsvFile::Next NextLine(int mode, QString& line, ErrInfo& err);
     void BankNextLine();
     void BankImport();
     void SearchNextLine();
@@ -62,8 +66,9 @@ private:
     // The search frame's error tail: the file closed, the log entry and the
     // "Save Error!" box.
     void SearchError(const ErrInfo& err);
-    // Reads the data lines of CsvPath afresh for the choosers of `f`.
-    bool ReadFile(const Frame& f, int maxLines, QList<QStringList>& values, const QStringList& defaults, ErrInfo& err);
+    // The values of the data lines of the file loaded on the tab of `mode`,
+    // for its choosers.
+    bool ReadFile(int mode, int maxLines, QList<QStringList>& values, const QStringList& defaults, ErrInfo& err);
     static QList<int> Chosen(const Frame& f);
 
     FileDialogs& m_files;
@@ -71,7 +76,10 @@ private:
     QTabBar* m_typeTab = nullptr;
     std::array<Frame, 2> m_frames{};
 
+    // The file as it was read at its load, and the tab it was loaded on
+    // (-1: none).
     CsvFile m_file;
+    int m_fileMode = -1;
     QString m_csvPath;
     int m_mode = 0;
     int m_numCols = 0;

@@ -4,6 +4,7 @@
 #include "core/Platform.h"
 #include "widgets/MainRedraw.h"
 #include "widgets/ListUtils.h"
+#include "ui/organisers/OrganiserList.h"
 #include "ui/organisers/OrganiserListModel.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ namespace OrganiserParts {
 
 QTreeView* MakeList(QWidget& parent, const char* name, OrganiserListModel& model, const QList<int>& widths,
                     bool dragSource) {
-    auto* list = new QTreeView(&parent);
+    auto* list = new OrganiserList(&parent);
     list->setObjectName(QLatin1String(name));
     model.setDragEnabled(dragSource);
     list->setModel(&model);

@@ -19,8 +19,8 @@ class QWidget;
 namespace OrganiserParts {
 
 // A report-view list over `model` with columns of the given widths
-// (twips; the last one stretches). Every list takes drops; a drag source
-// also starts drags.
+// (twips; the last one stretches). Every list takes drops from its own
+// window; a drag source also starts drags.
 QTreeView* MakeList(QWidget& parent, const char* name, OrganiserListModel& model, const QList<int>& widths,
                     bool dragSource);
 

@@ -1,9 +1,9 @@
 #include "OrganiserTesting.h"
 
+#include "ui/organisers/OrganiserList.h"
+
 #include <QApplication>
 #include <QDrag>
-#include <QMimeData>
-#include <QPointer>
 #include <QTest>
 #include <QTreeView>
 
@@ -24,15 +24,45 @@ QPoint belowRows(QTreeView& list) {
     return {r.center().x(), std::min(r.bottom() + 4, list.viewport()->height() - 2)};
 }
 
-// Keeps the drags a list starts (each a child of the list).
-class DragCatcher : public QObject {
-public:
-    QList<QPointer<QObject>> drags;
+QPoint dropPoint(QTreeView& list, int row) { return row >= 0 ? rowCentre(list, row) : belowRows(list); }
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ChildAdded) drags.append(static_cast<QChildEvent*>(event)->child());
-        return false;
+// Enter, move and drop as the platform sends them to the list's viewport.
+ForeignDrop deliver(QTreeView& list, const QMimeData& data, int row, Qt::DropActions actions, Qt::DropAction proposed) {
+    ForeignDrop out;
+    const QPoint at = dropPoint(list, row);
+    QWidget* viewport = list.viewport();
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(proposed);
+    QApplication::sendEvent(viewport, &enter);
+    out.entered = enter.isAccepted();
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(proposed);
+    QApplication::sendEvent(viewport, &move);
+    out.moved = move.isAccepted();
+    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(proposed);
+    QApplication::sendEvent(viewport, &drop);
+    out.dropped = drop.isAccepted();
+    out.action = out.dropped ? drop.dropAction() : Qt::IgnoreAction;
+    return out;
+}
+
+// Runs a list's drag: notes what it offers and, with a target, delivers it
+// there while it runs.
+class ScriptedLoop final : public DragLoop {
+public:
+    QTreeView* target = nullptr;
+    int targetRow = -1;
+    OwnDrag seen;
+
+    Qt::DropAction Run(QDrag& drag, Qt::DropActions actions, Qt::DropAction defaultAction) override {
+        seen.started = true;
+        seen.payload = drag.mimeData()->text();
+        if (target) {
+            const ForeignDrop d = deliver(*target, *drag.mimeData(), targetRow, actions, defaultAction);
+            if (d.entered && d.moved && d.dropped) seen.result = d.action;
+        }
+        return seen.result;
     }
 };
 
@@ -45,20 +75,20 @@ void selectRows(QTreeView& list, const QList<int>& rows) {
                           rowCentre(list, rows[i]));
 }
 
-QString dragFromRow(QTreeView& list, int row) {
-    DragCatcher catcher;
-    list.installEventFilter(&catcher);
-    const QPoint from = rowCentre(list, row);
+OwnDrag dragFromRow(QTreeView& source, int row, QTreeView* target, int targetRow) {
+    ScriptedLoop loop;
+    loop.target = target;
+    loop.targetRow = targetRow;
+    OrganiserList::setDragLoop(&loop);
+    const QPoint from = rowCentre(source, row);
     // The press keeps a selected row selected, so that the drag takes all.
-    QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mousePress(source.viewport(), Qt::LeftButton, Qt::NoModifier, from);
     const int step = QApplication::startDragDistance() + 2;
-    QTest::mouseMove(list.viewport(), from + QPoint(0, step));
-    QTest::mouseMove(list.viewport(), from + QPoint(0, 2 * step));
-    QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 2 * step));
-    list.removeEventFilter(&catcher);
-    for (const QPointer<QObject>& o : catcher.drags)
-        if (auto* drag = qobject_cast<QDrag*>(o.data()); drag && drag->mimeData()) return drag->mimeData()->text();
-    return {};
+    QTest::mouseMove(source.viewport(), from + QPoint(0, step));
+    QTest::mouseMove(source.viewport(), from + QPoint(0, 2 * step));
+    QTest::mouseRelease(source.viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 2 * step));
+    OrganiserList::setDragLoop(nullptr);
+    return loop.seen;
 }
 
 bool dropOnRow(QTreeView& list, const QString& text, int row) {
@@ -69,20 +99,23 @@ bool dropOnRow(QTreeView& list, const QString& text, int row) {
     return model.dropMimeData(&data, Qt::CopyAction, -1, -1, parent);
 }
 
-bool viewDrop(QTreeView& list, const QString& text, int row) {
-    QMimeData data;
-    data.setText(text);
-    const QPointF at = row >= 0 ? QPointF(rowCentre(list, row)) : QPointF(belowRows(list));
-    QWidget* viewport = list.viewport();
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &enter);
-    if (!enter.isAccepted()) return false;
-    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
-    if (!move.isAccepted()) return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &drop);
-    return drop.isAccepted();
+QStringList ForeignData::formats() const {
+    ++looks;
+    return QMimeData::formats();
+}
+
+bool ForeignData::hasFormat(const QString& mimeType) const {
+    ++looks;
+    return QMimeData::hasFormat(mimeType);
+}
+
+QVariant ForeignData::retrieveData(const QString& mimeType, QMetaType type) const {
+    ++looks;
+    return QMimeData::retrieveData(mimeType, type);
+}
+
+ForeignDrop foreignDrop(QTreeView& list, const QMimeData& data, int row) {
+    return deliver(list, data, row, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
 }
 
 QStringList columnTexts(const QTreeView& list, int column) {

@@ -1,5 +1,6 @@
 // The bank organiser through the real program, offscreen: drops on its list
-// (from the model, from the view, and a real drag start), the sort, Save
+// (from the model, and the list's own drags from the mouse), drags from
+// other programs refused unread, the sort, Save
 // as a permutation of the bank records, the menu command with the main
 // window's redraw, and what the close writes and the next run reads.
 
@@ -237,7 +238,6 @@ private slots:
         MainForm* form = run.start();
         QVERIFY(form);
         Window win(*form);
-        QVERIFY(!viewDrop(*win.list, text, row));
         QVERIFY(!dropOnRow(*win.list, text, row));
         QCOMPARE(win.shown(), kNames);
         QVERIFY(!win.save->isEnabled());
@@ -245,7 +245,8 @@ private slots:
         QVERIFY(run.messages.calls.isEmpty());
     }
 
-    // The user's own gesture: rows picked with the mouse, dragged, dropped.
+    // The user's own gesture: rows picked with the mouse, dragged, dropped;
+    // a drop on a dragged row or below the rows takes nothing.
     void dragAndDropThroughTheView() {
         MainWindowRun run;
         writeSavedProfile(run.folder);
@@ -253,10 +254,49 @@ private slots:
         QVERIFY(form);
         Window win(*form);
         selectRows(*win.list, {1, 7});
-        const QString payload = dragFromRow(*win.list, 1);
-        QCOMPARE(payload, QStringLiteral("ZNR,02,08"));
-        QVERIFY(viewDrop(*win.list, payload, 4));
+        for (const int refusedRow : {7, -1}) {
+            const OwnDrag refused = dragFromRow(*win.list, 1, win.list, refusedRow);
+            QCOMPARE(refused.payload, QStringLiteral("ZNR,02,08"));
+            QCOMPARE(refused.result, Qt::IgnoreAction);
+            QCOMPARE(win.shown(), kNames);
+        }
+        const OwnDrag drag = dragFromRow(*win.list, 1, win.list, 4);
+        QCOMPARE(drag.payload, QStringLiteral("ZNR,02,08"));
+        QCOMPARE(drag.result, Qt::CopyAction);
         QCOMPARE(win.shown(), reordered({1, 3, 4, 5, 2, 8, 6, 7, 9, 10}));
+        QVERIFY(win.save->isEnabled());
+    }
+
+    // A drag from another program, even one that carries what the list's
+    // own drag would, is refused before its data is looked at: the order
+    // stays and its source is told nothing was taken, so it deletes nothing.
+    void dragsFromElsewhereAreRefusedUnread_data() {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("a payload like the list's own") << QByteArray("text/plain") << QByteArray("ZNR,03");
+        QTest::newRow("20 MB of text") << QByteArray("text/plain") << QByteArray("ZNR,03," + QByteArray(20 << 20, '5'));
+        QTest::newRow("files") << QByteArray("text/uri-list") << QByteArray("file:///tmp/x.csv\r\n");
+    }
+    void dragsFromElsewhereAreRefusedUnread() {
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, data);
+        MainWindowRun run;
+        writeSavedProfile(run.folder);
+        MainForm* form = run.start();
+        QVERIFY(form);
+        Window win(*form);
+        ForeignData foreign;
+        foreign.setData(QString::fromLatin1(format), data);
+        foreign.looks = 0;
+        for (const int row : {0, 4, -1}) {
+            const ForeignDrop drop = foreignDrop(*win.list, foreign, row);
+            QVERIFY(!drop.entered && !drop.moved && !drop.dropped);
+            QCOMPARE(drop.action, Qt::IgnoreAction);
+        }
+        QCOMPARE(foreign.looks, 0);
+        QCOMPARE(win.shown(), kNames);
+        QVERIFY(!win.save->isEnabled());
+        QVERIFY(!win.w.Changed());
     }
 
     // From the menu, modally; the close writes what Save stored, without a

@@ -1,7 +1,8 @@
 // The channel organiser through the real program, offscreen: reorders and
-// moves by drops (from the model, from the view, and a real drag start),
-// the refused drops, the sorts, the Yes, No and Cancel of a tab change, the
-// menu command, and what the close writes and the next run reads.
+// moves by drops (from the model, and the source list's own drags from the
+// mouse), the refused drops, drags from other programs refused unread, the
+// sorts, the Yes, No and Cancel of a tab change, the menu command, and what
+// the close writes and the next run reads.
 
 #include "OrganiserTesting.h"
 #include "core/Globals.h"
@@ -177,7 +178,10 @@ private slots:
         Window win(*m_form);
         TestSupport::pickTab(*win.destTabs, 1);
         QVERIFY(!dropOnRow(*win.dest, QStringLiteral("ZNR,1,2,3"), 18));
-        QVERIFY(!viewDrop(*win.dest, QStringLiteral("ZNR,1,2,3"), 18));
+        selectRows(*win.src, {0, 1, 2});
+        const OwnDrag drag = dragFromRow(*win.src, 0, win.dest, 18);
+        QCOMPARE(drag.payload, QStringLiteral("ZNR,1,2,3"));
+        QCOMPARE(drag.result, Qt::IgnoreAction);
         QCOMPARE(win.destShown(), factory(range(21, 40)));
         QVERIFY(!win.w.DestChanged() && !win.w.SrcChanged());
         QVERIFY(dropOnRow(*win.dest, QStringLiteral("ZNR,1,2,3"), 17));
@@ -204,7 +208,6 @@ private slots:
         Window win(*m_form);
         TestSupport::pickTab(*win.destTabs, 1);
         QTreeView& list = onDest ? *win.dest : *win.src;
-        if (row >= 0) QVERIFY(!viewDrop(list, text, row));  // 20 rows leave no room below them
         QVERIFY(!dropOnRow(list, text, row));
         QCOMPARE(win.srcShown(), factory(range(1, 20)));
         QCOMPARE(win.destShown(), factory(range(21, 40)));
@@ -409,17 +412,50 @@ private slots:
         QVERIFY(!win.w.SrcChanged() && !win.w.DestChanged());
     }
 
+    // The user's own gesture: channels picked with the mouse, dragged from
+    // the source, dropped on the destination.
     void dragAndDropThroughTheViews() {
         Window win(*m_form);
         TestSupport::pickTab(*win.destTabs, 1);
         selectRows(*win.src, {2, 3});
-        const QString payload = dragFromRow(*win.src, 2);
-        QCOMPARE(payload, QStringLiteral("ZNR,3,4"));
-        QVERIFY(viewDrop(*win.dest, payload, 1));
+        const OwnDrag drag = dragFromRow(*win.src, 2, win.dest, 1);
+        QCOMPARE(drag.payload, QStringLiteral("ZNR,3,4"));
+        QCOMPARE(drag.result, Qt::CopyAction);
         QCOMPARE(win.destShown(), factory(QList<int>{21, 3, 4} + range(22, 38)));
+        // Within the source: a reorder.
+        selectRows(*win.src, {4});
+        QCOMPARE(dragFromRow(*win.src, 4, win.src, 0).result, Qt::CopyAction);
+        QCOMPARE(win.srcShown().mid(0, 3), factory({7, 1, 2}));
         // The destination list starts no drag.
         selectRows(*win.dest, {0});
-        QCOMPARE(dragFromRow(*win.dest, 0), QString());
+        QVERIFY(!dragFromRow(*win.dest, 0).started);
+    }
+
+    // A drag from another program, even one that carries what a drag of
+    // the source list would, is refused on both lists before its data is
+    // looked at: nothing changes and its source is told nothing was taken.
+    void dragsFromElsewhereAreRefusedUnread_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a payload like the list's own") << QByteArray("ZNR,3");
+        QTest::newRow("20 MB of text") << QByteArray("ZNR,3," + QByteArray(20 << 20, '4'));
+    }
+    void dragsFromElsewhereAreRefusedUnread() {
+        QFETCH(QByteArray, text);
+        Window win(*m_form);
+        TestSupport::pickTab(*win.destTabs, 1);
+        for (QTreeView* list : {win.src, win.dest}) {
+            ForeignData data;
+            data.setData(QStringLiteral("text/plain"), text);
+            data.looks = 0;
+            const ForeignDrop drop = foreignDrop(*list, data, 0);
+            QVERIFY(!drop.entered && !drop.moved && !drop.dropped);
+            QCOMPARE(drop.action, Qt::IgnoreAction);
+            QCOMPARE(data.looks, 0);
+        }
+        QCOMPARE(win.srcShown(), factory(range(1, 20)));
+        QCOMPARE(win.destShown(), factory(range(21, 40)));
+        QVERIFY(!win.w.SrcChanged() && !win.w.DestChanged());
+        QVERIFY(!win.save->isEnabled());
     }
 
     // From the menu, modally; the close writes what Save stored, and the
