@@ -28,9 +28,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-const QString FrmImportRR::SelectItem = QStringLiteral(">>>  Select  <<<");
-const QString FrmImportRR::SystemSelectItem = QStringLiteral(">>> Select <<<");
-
 namespace {
 
 // The client area's width and height (twips), below the menu bar.
@@ -176,8 +173,8 @@ void FrmImportRR::BuildFrames(QWidget& client) {
     // Conventional frequencies and agencies.
     m_frame2 = place(new ClassicFrame(QStringLiteral("Conventional / Agency Frequencies"), &client), QStringLiteral("Frame2"),
                      RightLeft, 0, RightWidth, 2070);
-    caption(*m_frame2, QStringLiteral("FipsCaption"), QStringLiteral("NOAA SAME FIPS:"), 120, 360, 1440);
-    m_fipsLbl = valueLabel(*m_frame2, QStringLiteral("FipsLbl"), 1560, 360, 1500);
+    caption(*m_frame2, QStringLiteral("FipsCaption"), QStringLiteral("NOAA SAME FIPS:"), 120, 360, 1620);
+    m_fipsLbl = valueLabel(*m_frame2, QStringLiteral("FipsLbl"), 1740, 360, 1500);
     caption(*m_frame2, QStringLiteral("ClassesLbl"), QStringLiteral("Classes: B = Base,  M = Mobile, R = Repeater, F = Fixed"),
             120, 840, 6000);
     caption(*m_frame2, QStringLiteral("FrqChanCaption"), QStringLiteral("Channels:"), 120, 1440, 900);

@@ -41,8 +41,8 @@ public:
     static constexpr int LabelCount = 16;
     // The select items: of the place lists (and of CboSystem beside a
     // county), and the one the display types put into CboSystem.
-    static const QString SelectItem;
-    static const QString SystemSelectItem;
+    static QString SelectItem() { return QStringLiteral(">>>  Select  <<<"); }
+    static QString SystemSelectItem() { return QStringLiteral(">>> Select <<<"); }
 
     // `files` and `main` serve the XML files and the import into the bank.
     FrmImportRR(FileDialogs& files, MainRedraw& main, QWidget* parent = nullptr);

@@ -88,7 +88,7 @@ void FrmImportRR::CboCountry_Click() {
         ModSOAP::getCountryInfo(country->id);
     }
     if (RRStatesCnt < 1) return;
-    FillList(*m_cboState, SelectItem, names(RRStates, RRStatesCnt, [](const TypIdNameCode& s) { return s.name; }));
+    FillList(*m_cboState, SelectItem(), names(RRStates, RRStatesCnt, [](const TypIdNameCode& s) { return s.name; }));
     if (m_zipFound && m_cboCountry->currentText().toLower() == QLatin1String("united states"))
         SelectByName(*m_cboState, ModSOAP::Get_StateName(RRZipInfo.stid), where, 9);
 }
@@ -121,7 +121,7 @@ void FrmImportRR::CboState_Click() {
         StateID = state->id;
         ModSOAP::getStateInfo(StateID);
         if (RRStateInfo.countyListCnt > 0)
-            FillList(*m_cboCounty, SelectItem,
+            FillList(*m_cboCounty, SelectItem(),
                      names(RRStateInfo.countyList, RRStateInfo.countyListCnt, [](const TypIdNameCode& c) { return c.name; }));
     }
     m_typeOpt[0]->setEnabled(RRStateInfo.trsListCnt >= 1);
@@ -156,7 +156,7 @@ void FrmImportRR::CboCounty_Click() {
         ModSOAP::getCountyFreqsByTag(CountyID, 0);
         {
             const QSignalBlocker quiet(m_cboSystem);
-            m_cboSystem->addItem(SelectItem);
+            m_cboSystem->addItem(SelectItem());
             m_cboSystem->addItems(agencyNames(RRCountyInfo.agencyList, RRCountyInfo.agencyListCnt));
         }
         m_typeOpt[0]->setEnabled(RRCountyInfo.trsListCnt >= 1);
@@ -196,7 +196,7 @@ void FrmImportRR::TypeOpt_Click(int index) {
         MakeWhite(*m_cboSystem);
         {
             const QSignalBlocker quiet(m_cboSystem);
-            m_cboSystem->addItem(SystemSelectItem);
+            m_cboSystem->addItem(SystemSelectItem());
         }
         Select(*m_cboSystem, 0);
     }

@@ -131,7 +131,7 @@ void FrmImportRR::LogInBtn_Click() {
 
     QStringList names;
     for (int i = 0; i < RRCountriesCnt && i < RRCountries.size(); ++i) names << RRCountries[i].name;
-    FillList(*m_cboCountry, SelectItem, names);
+    FillList(*m_cboCountry, SelectItem(), names);
     if (m_zipFound) {
         m_label2[15]->setText(RRZipInfo.city);
         SelectByName(*m_cboCountry, UnitedStates, LogInWhere, 13);

@@ -46,7 +46,7 @@ QComboBox* countries(const FrmImportRR& w) { return child<QComboBox>(w, QStringL
 
 const QString NoResponse = QStringLiteral("NO Response From Web Service...");
 QStringList worldCountries() {
-    return {FrmImportRR::SelectItem, QStringLiteral("United States"), QStringLiteral("Canada"), World::NoStatesName};
+    return {FrmImportRR::SelectItem(), QStringLiteral("United States"), QStringLiteral("Canada"), World::NoStatesName};
 }
 // What a log-in asks after the account, in order.
 const QStringList LogInTables = {"getTrsFlavor", "getTrsType", "getTrsVoice", "getMode", "getTag", "getMetroArea",
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(zipBox->text(), found ? zip : QString());
         QCOMPARE(ZipCode, zip);  // remembered as typed
         QCOMPARE(items(*countries(*w)), worldCountries());
-        QCOMPARE(countries(*w)->currentText(), found ? QStringLiteral("United States") : FrmImportRR::SelectItem);
+        QCOMPARE(countries(*w)->currentText(), found ? QStringLiteral("United States") : FrmImportRR::SelectItem());
         QCOMPARE(w->CboState()->currentText(), found ? QStringLiteral("Ohio") : QString());
         QCOMPARE(w->Label2(15)->text(), found ? QStringLiteral("Columbus") : QString());
         QCOMPARE(w->Label2(13)->text(), found ? QStringLiteral("39.9612") : QString());
@@ -466,7 +466,7 @@ private slots:
         QVERIFY(click(*w->LogInBtn()));
         QCOMPARE(w->CboCounty()->currentIndex(), 0);
         QVERIFY(pick(*countries(*w), QStringLiteral("Canada")));
-        QCOMPARE(w->CboState()->currentText(), FrmImportRR::SelectItem);
+        QCOMPARE(w->CboState()->currentText(), FrmImportRR::SelectItem());
         QVERIFY(clickLabel(*w->Label2(15)));
         QCOMPARE(countries(*w)->currentText(), QStringLiteral("United States"));
         QCOMPARE(w->CboState()->currentText(), QStringLiteral("Ohio"));
