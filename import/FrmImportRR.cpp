@@ -28,6 +28,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // The client area's width and height (twips), below the menu bar.
@@ -261,7 +263,14 @@ void FrmImportRR::Form_Unload() {
         WebName.clear();
         WebWord.clear();
     }
+    for (const QPointer<FormBase>& w : std::exchange(m_windows, {}))
+        if (w) w->Unload();
     ProfData[0].Changed = true;
+}
+
+void FrmImportRR::KeepWindow(FormBase& window) {
+    m_windows.removeAll(nullptr);
+    if (!m_windows.contains(&window)) m_windows.append(&window);
 }
 
 void FrmImportRR::ResetControls() {

@@ -14,6 +14,8 @@
 #include "import/HandlerChain.h"
 #include "widgets/FormBase.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -67,6 +69,10 @@ public:
     // The tree and the frame above it: the trunked system's, or the
     // conventional and agency one.
     void Set_TvHeight(bool isTrunk);
+
+    // A window opened from here (verification, advanced search, XML
+    // viewer, audio feeds): closed when this one closes.
+    void KeepWindow(FormBase& window);
 
     // Controls other windows use.
     QPushButton* LogInBtn() const { return m_logInBtn; }
@@ -195,6 +201,8 @@ private:
     QTreeWidget* m_tv1 = nullptr;
     QString m_tv1Tag;
     QTimer* m_timer1 = nullptr;
+
+    QList<QPointer<FormBase>> m_windows;
 
     QAction* m_searchFreqsItem = nullptr;
     QAction* m_showFeedsItem = nullptr;

@@ -40,8 +40,14 @@ void HandlerChain::DoEvents() {
 }
 
 bool HandlerChain::InWindow(const QObject* object) const {
-    for (const QObject* o = object; o; o = o->parent())
+    for (const QObject* o = object; o; o = o->parent()) {
         if (o == &m_window) return true;
+        // The window's lists and menus drop down in popups of their own; a
+        // dialog opened over it (a message, a file dialog) is a window of
+        // its own and takes the user's answer.
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w && w->isWindow() && w->windowType() != Qt::Popup) return false;
+    }
     return false;
 }
 

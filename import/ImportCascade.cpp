@@ -113,7 +113,6 @@ void FrmImportRR::CboState_Click() {
             const QSignalBlocker quiet(m_cboCounty);
             m_cboCounty->clear();  // it stays enabled
         }
-        m_cboSystem->clear();
         ClearTree();
         EmptyList(*m_cboSystem);
         const TypIdNameCode* state = entry(RRStates, RRStatesCnt, m_stateIdx - 1, where, 7);

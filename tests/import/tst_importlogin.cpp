@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,13 +136,63 @@ private slots:
         QVERIFY(!TestSupport::triggerItem(*w, QStringLiteral("&Show My Audio Feeds")));
         QVERIFY(run.messages.calls.isEmpty());
 
-        // "E&xit" closes it; the next "&Web Import" shows a new one.
+        // "E&xit" closes it, and the windows it opened; the next
+        // "&Web Import" shows a new one.
+        class Opened : public FormBase {
+        public:
+            explicit Opened(QWidget* parent) : FormBase({3000, 4000}, 0, nullptr, parent) { Place(); }
+        };
+        auto* opened = new Opened(w);
+        opened->show();
+        w->KeepWindow(*opened);
+        QSignalSpy openedUnloaded(opened, &FormBase::Unloaded);
         QSignalSpy unloaded(w, &FormBase::Unloaded);
         QVERIFY(TestSupport::triggerItem(*w, QStringLiteral("E&xit")));
         QCOMPARE(unloaded.size(), 1);
+        QCOMPARE(openedUnloaded.size(), 1);
         QVERIFY(ProfData[0].Changed);
         QTRY_VERIFY(!run.import());
-        QVERIFY(run.openImport());
+        StateID = CountyID = AgencyID = MetroID = TagID = FreqSearchScope = 7;
+        w = run.openImport();
+        QVERIFY(w);
+        for (std::int32_t id : {StateID, CountyID, AgencyID, MetroID, TagID, FreqSearchScope}) QCOMPARE(id, 0);
+        w->SetMetroID(3);
+        w->SetTagID(4);
+        QCOMPARE(MetroID, 3);
+        QCOMPARE(w->GetTagID(), 4);
+    }
+
+    // Frequency texts as the system writes them: a decimal comma read as
+    // a point where the system has one; the leading number; one too large
+    // to hold reported.
+    void frequencyTexts_data() {
+        QTest::addColumn<bool>("decimalComma");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("regional");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("comma, comma system") << true << "154,4300" << "154.4300" << 154.43 << 0;
+        QTest::newRow("comma, point system") << false << "154,4300" << "154,4300" << 154.0 << 0;
+        QTest::newRow("point, comma system") << true << "851.0125" << "851.0125" << 851.0125 << 0;
+        QTest::newRow("leading number") << false << "462.55 MHz" << "462.55 MHz" << 462.55 << 0;
+        QTest::newRow("no number") << false << "abc" << "abc" << 0.0 << 0;
+        QTest::newRow("too large") << false << "1e999" << "1e999" << 0.0 << 1;
+    }
+
+    void frequencyTexts() {
+        QFETCH(bool, decimalComma);
+        QFETCH(QString, text);
+        QFETCH(QString, regional);
+        QFETCH(double, number);
+        QFETCH(int, reports);
+        WebImportRun run;
+        QVERIFY(run.start());
+        FrmImportRR* w = run.openImport();
+        QVERIFY(w);
+        DecimalComma = decimalComma;
+        QCOMPARE(FrmImportRR::ConvertRegional(text), regional);
+        QCOMPARE(w->Freq2Double(text), number);
+        QCOMPARE(ReportedLocations(run.messages), QStringList(reports, QStringLiteral("FrmImportRR -> Freq2Double")));
     }
 
     void heightWithXpOrVista() {
@@ -212,6 +263,12 @@ private slots:
         QVERIFY(w->SearchFreqsMenuItem()->isEnabled());
         QVERIFY(child<QAction>(*w, QStringLiteral("ShowAudioFeedsMenuItem"))->isEnabled());
         QVERIFY(run.messages.calls.isEmpty());
+        // Without feeds the item shows nothing.
+        const int requests = int(run.service.requests.size());
+        const int windows = int(QApplication::topLevelWidgets().size());
+        QVERIFY(TestSupport::triggerItem(*w, QStringLiteral("&Show My Audio Feeds")));
+        QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
+        QCOMPARE(int(run.service.requests.size()), requests);
         // The log-in's values are remembered for the close.
         QCOMPARE(WebName, QLatin1String(World::User));
         QCOMPARE(WebWord, QLatin1String(World::Password));
@@ -314,6 +371,31 @@ private slots:
             QVERIFY(!run.operationsSince().contains(QStringLiteral("getCountryList")));
         }
         if (how == u"clicked") QVERIFY(clickedInWait);
+    }
+
+    // While the log-in waits, the window drops the user's clicks, but a
+    // dialog opened over it (a message box, a file dialog) takes them.
+    void dialogsTakeInputDuringTheWait() {
+        WebImportRun run;
+        run.dbaseIndex = 1;
+        run.service.setFailure(QLatin1String(FakeService::BaseOperation), Failure::Delay, 800);
+        FrmImportRR* w = openRemembered(run);
+        QVERIFY(w);
+        bool answered = false, logInTaken = true;
+        QTimer::singleShot(300, w, [&] {
+            QDialog dialog(w);
+            auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+            connect(ok, &QPushButton::clicked, &dialog, [&] { answered = true; });
+            dialog.show();
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QSignalSpy clicks(w->LogInBtn(), &QPushButton::clicked);
+            QTest::mouseClick(w->LogInBtn(), Qt::LeftButton);
+            logInTaken = !clicks.isEmpty();
+        });
+        QVERIFY(click(*w->LogInBtn()));
+        QVERIFY(answered);
+        QVERIFY(!logInTaken);
+        QVERIFY(w->LoggedIn());
     }
 
     // The zip code at log-in: a known one chooses its country, state and
@@ -483,12 +565,16 @@ private slots:
     // kept either way, into the next run.
     void closeRemembers_data() {
         QTest::addColumn<bool>("save");
-        QTest::newRow("\"Save\" ticked") << true;
-        QTest::newRow("\"Save\" cleared") << false;
+        QTest::addColumn<bool>("byExit");
+        QTest::newRow("\"Save\" ticked, E&xit") << true << true;
+        QTest::newRow("\"Save\" cleared, E&xit") << false << true;
+        QTest::newRow("\"Save\" ticked, the main window closed") << true << false;
+        QTest::newRow("\"Save\" cleared, the main window closed") << false << false;
     }
 
     void closeRemembers() {
         QFETCH(bool, save);
+        QFETCH(bool, byExit);
         WebImportRun run;
         FrmImportRR* w = openRemembered(run);
         QVERIFY(w);
@@ -498,9 +584,13 @@ private slots:
         typeInto(*box(*w, "UPassTxt"), QStringLiteral("2"));
         typeInto(*box(*w, "ZipCodeTxt"), World::KnownZip);
         QVERIFY(click(*w->LogInBtn()));  // the fake takes any account
-        QVERIFY(TestSupport::triggerItem(*w, QStringLiteral("E&xit")));
-        QVERIFY(ProfData[0].Changed);
+        QSignalSpy unloaded(w, &FormBase::Unloaded);
+        if (byExit) {
+            QVERIFY(TestSupport::triggerItem(*w, QStringLiteral("E&xit")));
+            QVERIFY(ProfData[0].Changed);
+        }
         QVERIFY(run.restart());
+        QCOMPARE(unloaded.size(), 1);
         QCOMPARE(WebName, save ? QStringLiteral("other.fan") : QString());
         QCOMPARE(WebWord, save ? QLatin1String(World::Password) + u'2' : QString());
         QCOMPARE(run.keychain.secrets.value(QStringLiteral("WebWord")), WebWord);
