@@ -50,6 +50,14 @@ void ResetServiceGlobals() {
     RRFccCallsign = {};
     clearTable(RRProxCallsigns, RRProxCallsignsCnt);
     LastDownload.clear();
+
+    SoapReady = false;
+    StateID = CountyID = AgencyID = MetroID = TagID = 0;
+    FreqSearchScope = 0;
+    DispType = 0;
+    ConvChanCount = SiteChanCount = GroupCount = 0;
+    SearchLatitude.clear();
+    SearchLongitude.clear();
     HttpBusy = false;
     HttpDeadlineMs = DefaultHttpDeadlineMs;
 }

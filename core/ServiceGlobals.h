@@ -85,6 +85,25 @@ inline std::int16_t RRProxCallsignsCnt = 0;
 // (what the description cache stores).
 inline QByteArray LastDownload;
 
+// The web import: the description model is ready (the last InitSoap), the
+// ids chosen in the location cascade and the advanced search (0 for none),
+// the search area, what the conventional and agency tree shows (1 a state's
+// agencies, 2 a county's, 3 a county's conventional frequencies), the
+// ticked-item counters, and the point a search centres on (the zip code's).
+inline bool SoapReady = false;
+inline std::int32_t StateID = 0;
+inline std::int32_t CountyID = 0;
+inline std::int32_t AgencyID = 0;
+inline std::int32_t MetroID = 0;
+inline std::int32_t TagID = 0;
+inline std::int32_t FreqSearchScope = 0;
+inline std::int32_t DispType = 0;
+inline std::int16_t ConvChanCount = 0;
+inline std::int16_t SiteChanCount = 0;
+inline std::int16_t GroupCount = 0;
+inline QString SearchLatitude;
+inline QString SearchLongitude;
+
 // The HTTP exchange: one at a time, each under a deadline of its own.
 inline constexpr int DefaultHttpDeadlineMs = 60000;
 inline bool HttpBusy = false;

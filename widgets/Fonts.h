@@ -19,4 +19,12 @@ inline QFont Serif(qreal points) {
     return f;
 }
 
+// "Courier New", served by the metric-compatible Liberation Mono.
+inline QFont Fixed(qreal points) {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSizeF(points);
+    return f;
+}
+
 }  // namespace Fonts

@@ -1,16 +1,21 @@
 // The window support of widgets/: key filters, the window base, the wait
-// state and the desktop's file dialogs (answered through the real dialog).
+// state, the desktop's file dialogs (answered through the real dialog),
+// option buttons, plain tool tips and the hourglass.
 
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ModalAnswers.h"
 #include "widgets/FormBase.h"
+#include "widgets/Hourglass.h"
 #include "widgets/KeyFilter.h"
+#include "widgets/OptionButton.h"
+#include "widgets/PlainText.h"
 #include "widgets/QtFileDialogs.h"
 #include "widgets/WaitState.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -254,6 +259,71 @@ private slots:
             QCOMPARE(answer.outcome, FileDialogAnswer::Outcome::Chosen);
             QCOMPARE(answer.path, folder.file(QStringLiteral("Banks/") + chosen));
         }
+    }
+    // Option buttons of a set the window keeps: a click switches one on
+    // (and says so), never off; the code sets them silently; all may be off.
+    void optionButtons() {
+        QWidget window;
+        OptionButton a(QStringLiteral("A"), &window), b(QStringLiteral("B"), &window);
+        b.move(0, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy onA(&a, &OptionButton::switchedOn), toggledA(&a, &QAbstractButton::toggled);
+        QTest::mouseClick(&a, Qt::LeftButton);
+        QVERIFY(a.isChecked());
+        QCOMPARE(onA.size(), 1);
+        QTest::mouseClick(&a, Qt::LeftButton);  // on already: stays on, no news
+        QVERIFY(a.isChecked());
+        QCOMPARE(onA.size(), 1);
+        QTest::keyClick(&b, Qt::Key_Space);
+        QVERIFY(b.isChecked());
+        QVERIFY(a.isChecked());  // the set keeps no exclusivity: its window does
+        const int toggles = int(toggledA.size());
+        a.SetQuietly(false);
+        b.SetQuietly(false);
+        QVERIFY(!a.isChecked() && !b.isChecked());
+        a.SetQuietly(true);
+        QCOMPARE(onA.size(), 1);
+        QCOMPARE(toggledA.size(), toggles);
+    }
+
+    // Texts from the service in tool tips: shown as they are.
+    void plainToolTips_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bold tags") << "Knox <b>Bold</b>";
+        QTest::newRow("an image tag first") << "<img src=x> Turnpike";
+        QTest::newRow("an entity") << "Adams &amp; Co";
+        QTest::newRow("an escaped tag") << "&lt;b&gt;";
+        QTest::newRow("blanks kept") << ">>>  Select  <<<";
+        QTest::newRow("empty: none") << "";
+    }
+
+    void plainToolTips() {
+        QFETCH(QString, text);
+        QWidget w;
+        PlainText::SetToolTip(w, text);
+        QCOMPARE(PlainText::ShownToolTip(w), text);
+        QCOMPARE(w.toolTip().isEmpty(), text.isEmpty());
+    }
+
+    // The hourglass stacks and comes off on every way out.
+    void hourglass() {
+        QVERIFY(!QApplication::overrideCursor());
+        const auto leaveEarly = [](bool early) {
+            const Hourglass outer;
+            if (early) return;
+            const Hourglass inner;
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        };
+        leaveEarly(true);
+        leaveEarly(false);
+        QVERIFY(!QApplication::overrideCursor());
+        try {
+            const Hourglass wait;
+            throw 1;
+        } catch (int) {
+        }
+        QVERIFY(!QApplication::overrideCursor());
     }
 };
 

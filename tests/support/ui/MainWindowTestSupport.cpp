@@ -25,6 +25,7 @@ MainWindowRun::~MainWindowRun() {
 }
 
 MainForm* MainWindowRun::start() {
+    if (beforeStart) beforeStart();
     MapOnlyPorts(ports);
     const bool shown = ModMain::Main([this] {
         m_form = std::make_unique<MainForm>(files, printer);

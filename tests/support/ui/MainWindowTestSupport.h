@@ -52,6 +52,9 @@ public:
     PdfPrinterDialog printer{printedPdf};
     QMap<int, QString> ports;
     QList<MessageCall> startMessages;
+    // Runs before each start (and restart), as a setting written before
+    // the program is started again.
+    std::function<void()> beforeStart;
 
 private:
     std::unique_ptr<MainForm> m_form;

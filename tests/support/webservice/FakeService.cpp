@@ -133,6 +133,11 @@ void FakeService::setUtf8Answer(const QString& operation, const QByteArray& body
     m_answers[operation] = {body, status, "UTF-8"};
 }
 
+void FakeService::setUtf8AnswerFor(const QString& operation, const QString& param, const QString& value,
+                                   const QByteArray& body, int status) {
+    m_answersFor[operation][param + u'=' + value] = {body, status, "UTF-8"};
+}
+
 void FakeService::setFailure(const QString& operation, Failure failure, int delayMs) {
     m_failures[operation] = {failure, delayMs};
 }
@@ -280,6 +285,8 @@ void FakeService::handle(QTcpSocket* socket, RecordedRequest r) {
 
     if (r.verb == "GET" && QUrl(r.path).query().startsWith(QLatin1String("wsdl")))
         r.operation = QStringLiteral("wsdl");
+    else if (r.verb == "GET")
+        r.operation = QLatin1String(BaseOperation);
     else if (r.soapAction.contains(QLatin1Char('#')))
         r.operation = r.soapAction.section(QLatin1Char('#'), -1);
     else
@@ -287,6 +294,13 @@ void FakeService::handle(QTcpSocket* socket, RecordedRequest r) {
 
     const QString operation = r.operation;
     const QString version = r.query(QStringLiteral("v"));
+    const Answer* keyed = nullptr;
+    if (auto byParam = m_answersFor.find(operation); byParam != m_answersFor.end())
+        for (const RecordedParam& p : r.params)
+            if (auto it = byParam->find(p.name + u'=' + p.value); it != byParam->end()) {
+                keyed = &*it;
+                break;
+            }
     requests.append(std::move(r));
 
     if (!m_redirect.isEmpty()) {
@@ -311,6 +325,13 @@ void FakeService::handle(QTcpSocket* socket, RecordedRequest r) {
             return;
         }
         body = m_descriptions.value(version);
+    } else if (operation == QLatin1String(BaseOperation)) {
+        body = "<html><head><title>RadioReference Web Service</title></head><body>SOAP</body></html>";
+        contentType = "text/html";
+    } else if (keyed) {
+        body = envelope(keyed->body, keyed->encoding);
+        status = keyed->status;
+        contentType = "text/xml; charset=" + keyed->encoding;
     } else if (auto it = m_answers.find(operation); it != m_answers.end()) {
         const QByteArray encoding = it->encoding.isEmpty() ? m_encoding : it->encoding;
         body = envelope(it->body, encoding);

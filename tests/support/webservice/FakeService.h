@@ -4,7 +4,8 @@
 // version, canned answers per operation, can ask for a password, acts as an
 // HTTP proxy for whatever address the client names, and records every
 // request. Operations are known by the SOAPAction's "#name" (or the method
-// element's name when there is none).
+// element's name when there is none); a GET of the address itself (no
+// "?wsdl") is the operation "base".
 //
 //     FakeService service;
 //     service.setDescription("8", FakeService::syntheticDescription());
@@ -71,6 +72,8 @@ class FakeService : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* Namespace = "http://api.radioreference.com/soap2";
+    // The plain GET of the service's address, answered with a small page.
+    static constexpr const char* BaseOperation = "base";
 
     FakeService();
     ~FakeService() override;
@@ -96,6 +99,10 @@ public:
     // The same declared UTF-8, as the live service sends its answers; `body`
     // is UTF-8.
     void setUtf8Answer(const QString& operation, const QByteArray& body, int status = 200);
+    // An answer only for requests whose parameter `param` has `value`,
+    // before the operation's own; UTF-8 like setUtf8Answer.
+    void setUtf8AnswerFor(const QString& operation, const QString& param, const QString& value, const QByteArray& body,
+                          int status = 200);
     // The encoding the answers declare, in their XML declaration and
     // Content-Type: "ISO-8859-1" unless set; the real service declares
     // "UTF-8". The bodies given must be in it.
@@ -137,6 +144,8 @@ private:
     QTcpServer m_server;
     QHash<QString, QByteArray> m_descriptions;
     QHash<QString, Answer> m_answers;
+    // By operation, then by "param=value".
+    QHash<QString, QHash<QString, Answer>> m_answersFor;
     QHash<QString, FailureSpec> m_failures;
     QString m_user;
     QString m_password;

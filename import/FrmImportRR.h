@@ -1,0 +1,221 @@
+#pragma once
+// "RadioReference Web Import": the window through which the user logs in to
+// the frequency-database service (or a local address) and walks the
+// location cascade from a country to a trunked system or an agency.
+// Modeless; the main window keeps it. The shell builds the controls; each
+// part lives in a file of its own:
+//   FrmImportRR.cpp    the controls, loading, the close and the common helpers
+//   ImportLogIn.cpp    the log-in values, the log-in, the zip box, the city label
+//   ImportCascade.cpp  the four lists, the display types, the arrangement
+//   ImportMenus.cpp    the menus and their commands
+//   ImportTrees.cpp    the answer trees the cascade shows
+
+#include "core/DesignSizes.h"
+#include "import/HandlerChain.h"
+#include "widgets/FormBase.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class FileDialogs;
+class MainRedraw;
+class OptionButton;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+class FrmImportRR : public FormBase {
+    Q_OBJECT
+
+public:
+    static constexpr int LabelCount = 16;
+    // The select items: of the place lists (and of CboSystem beside a
+    // county), and the one the display types put into CboSystem.
+    static QString SelectItem() { return QStringLiteral(">>>  Select  <<<"); }
+    static QString SystemSelectItem() { return QStringLiteral(">>> Select <<<"); }
+
+    // `files` and `main` serve the XML files and the import into the bank.
+    FrmImportRR(FileDialogs& files, MainRedraw& main, QWidget* parent = nullptr);
+    ~FrmImportRR() override;
+
+    // The program-wide MetroID and TagID, set by the advanced search.
+    std::int32_t GetMetroID() const;
+    void SetMetroID(std::int32_t id);
+    std::int32_t GetTagID() const;
+    void SetTagID(std::int32_t id);
+
+    // A frequency text with a decimal comma, where the system writes one,
+    // as a point; and its number by the leading-number reading.
+    static QString ConvertRegional(const QString& freq);
+    double Freq2Double(const QString& text);
+
+    // Empties the cascade, the labels, the band plan, the tree and the
+    // chosen county; back to the state before a log-in.
+    void ResetControls();
+    // Ticks "Save" from the log-in values and prepares the description.
+    void Reload_DBase();
+    // The tree and the frame above it: the trunked system's, or the
+    // conventional and agency one.
+    void Set_TvHeight(bool isTrunk);
+
+    // A window opened from here (verification, advanced search, XML
+    // viewer, audio feeds): closed when this one closes.
+    void KeepWindow(FormBase& window);
+
+    // Controls other windows use.
+    QPushButton* LogInBtn() const { return m_logInBtn; }
+    QComboBox* CboState() const { return m_cboState; }
+    QComboBox* CboCounty() const { return m_cboCounty; }
+    QComboBox* CboSystem() const { return m_cboSystem; }
+    QAction* SearchFreqsMenuItem() const { return m_searchFreqsItem; }
+    QAction* DBaseAddrMenuItem() const { return m_dbaseAddrItem; }
+    QAction* ViewMenuItem() const { return m_viewItem; }
+
+    // What the answer trees work with.
+    QTreeWidget* TV1() const { return m_tv1; }
+    QString Tv1Tag() const { return m_tv1Tag; }
+    QTreeWidget* Lv1() const { return m_lv1; }
+    QLabel* Label2(int index) const { return m_label2[std::size_t(index)]; }
+    QTimer* Timer1() const { return m_timer1; }
+    FileDialogs& Files() const { return m_files; }
+    MainRedraw& Main() const { return m_main; }
+
+    // The window's own state.
+    bool LoggedIn() const { return m_loggedIn; }
+    bool ZipFound() const { return m_zipFound; }
+    std::int32_t CountryIdx() const { return m_countryIdx; }
+    std::int32_t StateIdx() const { return m_stateIdx; }
+    std::int32_t CountyIdx() const { return m_countyIdx; }
+    std::int16_t SystemIdx() const { return m_systemIdx; }
+    std::int16_t TypeIndex() const { return m_typeIndex; }
+    bool CnvLoaded() const { return m_cnvLoaded; }
+    bool TypeISystem() const { return m_typeISystem; }
+    // The one ticked site of a trunked tree (1 while held) and its number.
+    std::int16_t SiteHeld = 0;
+    std::int16_t HeldSite = 0;
+
+protected:
+    void Form_Unload() override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building (FrmImportRR.cpp).
+    void BuildLogIn(QWidget& client);
+    void BuildCascade(QWidget& client);
+    void BuildFrames(QWidget& client);
+    void Form_Load();
+    // Connects the controls' user events to their handlers.
+    void ConnectControls();
+
+    // Helpers of every handler (FrmImportRR.cpp).
+    // Selects position `index` of `box` and runs its choice handler, also
+    // when the position was already selected.
+    void Select(QComboBox& box, int index);
+    // Selects the item named `text`; a name the list lacks is reported at
+    // `where` and gives false.
+    bool SelectByName(QComboBox& box, const QString& text, const QString& where, std::int32_t statement);
+    // Emptying: no items, disabled, the window's colour, no tool tip.
+    // Filling: the select item and the names, enabled, white, position 0
+    // selected (its handler runs).
+    static void EmptyList(QComboBox& box);
+    void FillList(QComboBox& box, const QString& selectItem, const QStringList& names);
+    static void MakeWhite(QComboBox& box);
+    // Switches option `index` on (the others off) and runs its handler.
+    void SwitchOn(int index);
+    void DisableOptions();
+    void ClearTree();
+
+    // Log-in (ImportLogIn.cpp).
+    void LogInBtn_Click();
+    // The local address's test fetch: true when an answer came within 2 s.
+    static bool LocalAnswers();
+    void ZipCodeTxt_Enter();
+    void Label2_Click(int index);
+    // Looks the box's zip code up; true when the service knows it.
+    bool LookUpZip(const QString& text);
+    void ShowZipPlace();
+
+    // The cascade (ImportCascade.cpp).
+    void CboCountry_Click();
+    void CboState_Click();
+    void CboCounty_Click();
+    void CboSystem_Click();
+    void TypeOpt_Click(int index);
+    bool CountyChosen() const;
+    void ShowCount(QLabel& label, std::int16_t count);
+
+    // Menus (ImportMenus.cpp).
+    void CreateMenus(QMenuBar& bar);
+    QAction* AddItem(QMenu& menu, const QString& caption, const char* name);
+    void ConnectMenus();
+    void LoadMenuItem_Click();
+    void SaveMenuItem_Click();
+    void ViewMenuItem_Click();
+    void DBaseAddrMenuItem_Click();
+    void SearchFreqsMenuItem_Click();
+    void ShowAudioFeedsMenuItem_Click();
+
+    // The answer trees (ImportTrees.cpp).
+    void SetTv1Tag(const QString& tag) { m_tv1Tag = tag; }
+    void RRImpShwCnv();
+    void RRImpShwAgn();
+    void RRImpShwTrsDet();
+    void RRImpShwTrs();
+
+    FileDialogs& m_files;
+    MainRedraw& m_main;
+    HandlerChain m_chain{*this};
+
+    QLineEdit* m_uNameTxt = nullptr;
+    QLineEdit* m_uPassTxt = nullptr;
+    QCheckBox* m_remberMeChk = nullptr;
+    QPushButton* m_logInBtn = nullptr;
+    QLineEdit* m_zipCodeTxt = nullptr;
+    std::array<QLabel*, LabelCount> m_label2{};
+    QComboBox* m_cboCountry = nullptr;
+    QComboBox* m_cboState = nullptr;
+    QComboBox* m_cboCounty = nullptr;
+    QComboBox* m_cboSystem = nullptr;
+    std::array<OptionButton*, 3> m_typeOpt{};
+    QGroupBox* m_frame1 = nullptr;
+    QGroupBox* m_frame2 = nullptr;
+    QTreeWidget* m_lv1 = nullptr;
+    QLabel* m_siteChnLbl = nullptr;
+    QLabel* m_grpIdLbl = nullptr;
+    QLabel* m_fipsLbl = nullptr;
+    QLabel* m_frqChanLbl = nullptr;
+    std::array<QPushButton*, 2> m_importBtn{};
+    QTreeWidget* m_tv1 = nullptr;
+    QString m_tv1Tag;
+    QTimer* m_timer1 = nullptr;
+
+    QList<QPointer<FormBase>> m_windows;
+
+    QAction* m_searchFreqsItem = nullptr;
+    QAction* m_showFeedsItem = nullptr;
+    QAction* m_dbaseAddrItem = nullptr;
+    QAction* m_viewItem = nullptr;
+
+    bool m_loggedIn = false;
+    bool m_zipFound = false;
+    std::int32_t m_countryIdx = 0;
+    std::int32_t m_stateIdx = 0;
+    std::int32_t m_countyIdx = 0;
+    std::int16_t m_systemIdx = 0;
+    std::int16_t m_typeIndex = 0;
+    bool m_cnvLoaded = false;
+    bool m_typeISystem = false;
+};
