@@ -7,13 +7,13 @@
 #include "core/Platform.h"
 #include "widgets/ClassicFrame.h"
 #include "widgets/FileDialogs.h"
+#include "widgets/Hourglass.h"
 #include "widgets/Fonts.h"
 #include "widgets/MainRedraw.h"
 #include "widgets/TabStrip.h"
 #include "widgets/WindowPlacement.h"
 #include "ui/csv/CsvImport.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,15 +29,6 @@ constexpr std::int32_t InputPastEnd = 62;
 
 ErrInfo pastEnd() { return {InputPastEnd, QStringLiteral("Input past end of file")}; }
 ErrInfo noFile() { return {BadFileName, QStringLiteral("Bad file name or number: no CSV file is loaded on this tab")}; }
-
-// The hourglass for the life of the object.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 template <typename W>
 W* place(W* widget, const QString& name, int left, int top, int width, int height) {
@@ -186,7 +177,7 @@ void FrmCsvImport::LoadCsv() {
 }
 
 bool FrmCsvImport::ReadHeader(CsvFile& file, const QString& path, QString& header, ErrInfo& err) {
-    const WaitCursor wait;
+    const Hourglass wait;
     if (!file.Load(path, err)) return false;
     const CsvFile::Next next = file.NextLine(header, err);
     if (next == CsvFile::Next::End) err = pastEnd();
@@ -209,7 +200,7 @@ CsvFile::Next FrmCsvImport::NextLine(int mode, QString& line, ErrInfo& err) {
         err = noFile();
         return CsvFile::Next::Failed;
     }
-    const WaitCursor wait;
+    const Hourglass wait;
     return m_file.NextLine(line, err);
 }
 
@@ -246,7 +237,7 @@ bool FrmCsvImport::ReadFile(int mode, int maxLines, QList<QStringList>& values, 
         err = noFile();
         return false;
     }
-    const WaitCursor wait;
+    const Hourglass wait;
     const QList<int> chosen = Chosen(m_frames[std::size_t(mode)]);
     QList<QStringList> lines;
     if (!Csv::ReadDataLines(m_file, chosen, maxLines, lines, err)) return false;

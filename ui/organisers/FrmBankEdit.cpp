@@ -2,6 +2,7 @@
 
 #include "widgets/ClassicFrame.h"
 #include "widgets/Fonts.h"
+#include "widgets/Hourglass.h"
 #include "ui/organisers/DropPayload.h"
 #include "ui/organisers/OrganiserListModel.h"
 #include "ui/organisers/OrganiserParts.h"
@@ -79,7 +80,7 @@ void FrmBankEdit::SrcSortByDescBtn_Click() {
 
 void FrmBankEdit::SaveBtn_Click() {
     if (!m_changed) return;
-    const OrganiserParts::Hourglass hourglass;
+    const Hourglass hourglass;
     m_saveBtn->setEnabled(false);
     // The records move as they are, by slot: names may repeat, and banks
     // keep the edits not yet in their files.

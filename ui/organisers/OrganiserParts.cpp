@@ -7,7 +7,6 @@
 #include "ui/organisers/OrganiserList.h"
 #include "ui/organisers/OrganiserListModel.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeView>
@@ -50,8 +49,5 @@ void Stored(ProfRec& prof, MainRedraw& main) {
     main.Set_BankInfo();
     if (CurBank >= 1 && CurBank <= NumBanks) main.RefreshBank(CurBank);
 }
-
-Hourglass::Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-Hourglass::~Hourglass() { QApplication::restoreOverrideCursor(); }
 
 }  // namespace OrganiserParts

@@ -35,15 +35,6 @@ void Deselect(QTreeView& list, int row);
 // and its current bank.
 void Stored(ProfRec& prof, MainRedraw& main);
 
-// The mouse pointer is the hourglass for the object's lifetime.
-class Hourglass {
-public:
-    Hourglass();
-    ~Hourglass();
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
 // Sorts [first, last) by key as insertion does: each item goes before the
 // first item already placed whose key is greater, so equal keys keep their
 // order.
