@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -227,16 +228,18 @@ bool IsTemporaryName(const QString& fileName) {
 }
 
 int RemoveStaleTemporaries(const QString& folder) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return 0;
     int removed = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!IsTemporaryName(it.fileName())) continue;
+    while (const dirent* entry = ::readdir(dir)) {
+        // The name first: the folder is read at every start.
+        if (entry->d_name[0] != '.' || !IsTemporaryName(QFile::decodeName(entry->d_name))) continue;
         struct stat st {};
         // Only regular files: never a link, whatever it points at.
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (::unlink(QFile::encodeName(path).constData()) == 0) ++removed;
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
     }
+    ::closedir(dir);
     return removed;
 }
 

@@ -161,7 +161,8 @@ private slots:
         QFETCH(int, signalNumber);
         Home home;
         Program program(home);
-        QTRY_VERIFY_WITH_TIMEOUT(lockHolder(home) == program.pid(), Patience);
+        // Under way: its start has made the folder of the banks.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(home.data() + QStringLiteral("/Banks")).isDir(), Patience);
         program.signal(signalNumber);
         QVERIFY2(program.endsWith(0), program.errors().constData());
         QDirIterator it(home.data(), {QStringLiteral("*.ini"), QStringLiteral("*.B83"), QStringLiteral("*.S83")}, QDir::Files,
