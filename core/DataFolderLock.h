@@ -9,7 +9,7 @@ namespace DataFolderLock {
 
 enum class Outcome {
     Held,    // this process holds the folder now
-    InUse,   // another running process holds it
+    InUse,   // another running process holds it (`why` names it)
     Failed,  // the folder or its lock file cannot be made (`why` tells)
 };
 

@@ -18,9 +18,9 @@ namespace ModMain {
 namespace {
 
 // Refused starts are told in a message box, and on the terminal for a
-// start from a shell.
-void refuse(const QString& text) {
-    qWarning("%s", qUtf8Printable(text));
+// start from a shell, there with what is known of the cause.
+void refuse(const QString& text, const QString& detail) {
+    qWarning("%s (%s)", qUtf8Printable(text), qUtf8Printable(detail));
     Platform::MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
@@ -33,10 +33,10 @@ bool Main(const std::function<bool()>& showMainWindow) {
     switch (DataFolderLock::Take(&why)) {
     case DataFolderLock::Outcome::Held: break;
     case DataFolderLock::Outcome::InUse:
-        refuse(QStringLiteral("Bandwright is already running with this data folder."));
+        refuse(QStringLiteral("Bandwright is already running with this data folder."), why.Description);
         return false;
     case DataFolderLock::Outcome::Failed:
-        refuse(QStringLiteral("Bandwright can not use its data folder: ") + why.Description);
+        refuse(QStringLiteral("Bandwright can not use its data folder: ") + why.Description, AppInfo::AppPath());
         return false;
     }
     // What a run that ended during a save left behind.
