@@ -245,6 +245,26 @@ private slots:
         }
     }
 
+    // A new name that differs from the old only in case renames the file
+    // itself; no other file has the name.
+    void caseOfANameChanges() {
+        MainWindowRun run;
+        MainForm* form = run.startWithFiles();
+        QVERIFY(form);
+        ProfData[0].Banks[2].Chnls[1].Desc = QStringLiteral("Custom");
+        ProfData[0].Banks[2].Changed = ProfData[0].Changed = true;
+        form = run.restart();
+        QVERIFY(form);
+        QVERIFY(rename(*form, 0, 2, QStringLiteral("BANK02")));
+        QVERIFY2(run.messages.calls.isEmpty(), qPrintable(run.messages.calls.value(0).text));
+        QCOMPARE(QDir(run.folder.file(QStringLiteral("Banks"))).entryList({QStringLiteral("bank02.b83")}, QDir::Files),
+                 QStringList{QStringLiteral("BANK02.B83")});
+        form = run.restartAfterCrash();
+        QVERIFY(form);
+        QCOMPARE(tabs(*form, "BankTab")->tabText(1), QStringLiteral("BANK02"));
+        QCOMPARE(ProfData[0].Banks[2].Chnls[1].Desc, QStringLiteral("Custom"));
+    }
+
     // A "Save … As" that fails (here: a full disk, by the file size limit)
     // is told, and the names and the title stay as they were.
     void failedSaveAsKeepsTheNames_data() {
