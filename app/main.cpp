@@ -1,13 +1,16 @@
 #include "core/AppInfo.h"
 #include "core/Startup.h"
+#include "core/TerminationSignals.h"
 #include "core/Utilities.h"
 #include "printing/ui/QtPrinterDialog.h"
 #include "widgets/DesktopServices.h"
+#include "widgets/ModalWindows.h"
 #include "widgets/QtFileDialogs.h"
 #include "widgets/WaitState.h"
 #include "ui/MainForm.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include <memory>
 
@@ -21,6 +24,21 @@ int main(int argc, char** argv) {
     QtPrinterDialog printers;
     QtFileDialogs files;
     std::unique_ptr<MainForm> mainForm;
+
+    // A log-out, SIGTERM or SIGHUP saves as the close does, then ends the
+    // program. Before the main window there is nothing to save: the boxes
+    // of the start are answered as by Escape.
+    TerminationSignals endSignals;
+    ModalWindows::Escaper startEscaper;
+    bool endAsked = false;
+    const auto endSession = [&] {
+        endAsked = true;
+        if (mainForm) mainForm->EndSession();
+        else startEscaper.start();
+    };
+    QObject::connect(&endSignals, &TerminationSignals::received, endSession);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [&](QSessionManager&) { endSession(); });
+
     const bool shown = ModMain::Main([&] {
         mainForm = std::make_unique<MainForm>(files, printers);
         files.setParent(mainForm.get());
@@ -30,5 +48,6 @@ int main(int argc, char** argv) {
     if (!shown) return 1;
     // From here the program's own loop runs at level 1; a deeper one is a wait.
     WaitState::setOuterLoopLevel(1);
+    if (endAsked) mainForm->EndSession();
     return app.exec();
 }

@@ -58,6 +58,7 @@ bool Save_BankInfo(int profile, int bank, const QString& path) {
         Report_Error(where, 1, subscriptError());
         return false;
     }
+    const SaveScope saving;
     BankRec& rec = ProfData[profile].Banks[bank];
     IniBanks.setFile_Name(path);
     IniBanks.BeginUpdate();
@@ -88,6 +89,7 @@ bool Save_SearchInfo(int profile, const QString& path) {
         Report_Error(where, 1, subscriptError());
         return false;
     }
+    const SaveScope saving;
     IniBanks.setFile_Name(path);
     IniBanks.BeginUpdate();
     for (int range = 1; range <= NumSrchs; ++range)

@@ -3,8 +3,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,12 +140,116 @@ ErrInfo WriteError(const QString& path, const QString& why) {
     return accessError(path, why);
 }
 
+namespace {
+
+constexpr char kTempPrefix[] = ".Bandwright-";
+constexpr char kTempSuffix[] = ".tmp";
+constexpr int kTempRandom = 6;
+
+QString temporaryName() {
+    static const char chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = QLatin1String(kTempPrefix);
+    for (int i = 0; i < kTempRandom; ++i) name += QLatin1Char(chars[QRandomGenerator::global()->bounded(62)]);
+    return name + QLatin1String(kTempSuffix);
+}
+
+mode_t modeOf(QFileDevice::Permissions p) {
+    mode_t m = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH},
+    };
+    for (const auto& [flag, bit] : bits)
+        if (p.testFlag(flag)) m |= bit;
+    return m;
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Writes `bytes` into a new temporary file beside `target`, flushed to the
+// disk, then renames it over `target`. The temporary's name has a fixed
+// length, so a target whose name is near the system's limit still works.
+// `mode` < 0 leaves the new file's permissions to the umask.
+bool writeBeside(const QString& target, const QByteArray& bytes, int mode, ErrInfo& err) {
+    const qsizetype slash = target.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : target.left(slash);
+    QByteArray temp;
+    int fd = -1;
+    for (int tries = 0; tries < 64 && fd < 0; ++tries) {
+        temp = QFile::encodeName(folder + u'/' + temporaryName());
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        err = systemError(target);
+        return false;
+    }
+    bool ok = (mode < 0 || ::fchmod(fd, mode_t(mode)) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int saved = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
+    if (ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) {
+        ok = false;
+        saved = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        errno = saved;
+        err = systemError(target);
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool IsTemporaryName(const QString& fileName) {
+    const qsizetype prefix = qsizetype(sizeof kTempPrefix) - 1;
+    const qsizetype suffix = qsizetype(sizeof kTempSuffix) - 1;
+    if (fileName.size() != prefix + kTempRandom + suffix || !fileName.startsWith(QLatin1String(kTempPrefix)) ||
+        !fileName.endsWith(QLatin1String(kTempSuffix)))
+        return false;
+    for (QChar c : QStringView(fileName).mid(prefix, kTempRandom))
+        if (c.unicode() > 127 || !c.isLetterOrNumber()) return false;
+    return true;
+}
+
+int RemoveStaleTemporaries(const QString& folder) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        // The name first: the folder is read at every start.
+        if (entry->d_name[0] != '.' || !IsTemporaryName(QFile::decodeName(entry->d_name))) continue;
+        struct stat st {};
+        // Only regular files: never a link, whatever it points at.
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
 bool Replace(const QString& path, const QByteArray& bytes, ErrInfo& err, QFileDevice::Permissions permissions) {
     if (!validName(path)) {
         err = accessError(path, QStringLiteral("not a valid file name"));
         return false;
     }
-    const QString target = Resolve(path);
+    QString target = Resolve(path);
+    int mode = -1;
     struct stat st {};
     if (::stat(QFile::encodeName(target).constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) {
@@ -156,26 +261,16 @@ bool Replace(const QString& path, const QByteArray& bytes, ErrInfo& err, QFileDe
             err = {ErrNo::PermissionDenied, QStringLiteral("Permission denied: %1 is read-only").arg(target)};
             return false;
         }
+        mode = int(st.st_mode & 07777);
+        // A link stays a link: the file it names is replaced.
+        struct stat link {};
+        if (::lstat(QFile::encodeName(target).constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            const QString linked = QFileInfo(target).canonicalFilePath();
+            if (!linked.isEmpty()) target = linked;
+        }
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        err = accessError(target, out.errorString());
-        return false;
-    }
-    // The last part of the bytes sits in the file's buffer until flushed;
-    // commit() would rename the file even when that flush fails.
-    const bool written = (!permissions || out.setPermissions(permissions)) &&
-                         out.write(bytes) == bytes.size() && out.flush();
-    if (!written) {
-        err = WriteError(target, out.errorString());
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        err = WriteError(target, out.errorString());
-        return false;
-    }
-    return true;
+    if (permissions) mode = int(modeOf(permissions));
+    return writeBeside(target, bytes, mode, err);
 }
 
 int OpenForReading(const QString& path, ErrInfo& err) {

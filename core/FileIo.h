@@ -48,11 +48,22 @@ Stamp StampOf(const QString& path);
 ReadStatus Read(const QString& path, qint64 maxBytes, QByteArray* bytes, Stamp* stamp = nullptr, ErrInfo* why = nullptr);
 
 // Replaces the file at `path` (resolved here) in one step: the bytes are
-// written, flushed and synced before the new file takes the old one's
-// place, so a full disk leaves the old file whole. Refused, with `err`,
-// where a read-only file or anything but a regular file has the name.
+// written to a temporary file beside it, flushed and synced, and the
+// temporary then takes the old file's place, so a full disk leaves the old
+// file whole and no temporary behind. Refused, with `err`, where a
+// read-only file or anything but a regular file has the name. An existing
+// file keeps its permissions unless `permissions` are given.
 bool Replace(const QString& path, const QByteArray& bytes, ErrInfo& err,
              QFileDevice::Permissions permissions = {});
+
+// Whether `fileName` (without folder) is one of Replace's temporaries:
+// ".Bandwright-" + six letters or digits + ".tmp", whatever the target.
+bool IsTemporaryName(const QString& fileName);
+
+// Removes the temporaries that a run ended during a save left in `folder`
+// (not its sub-folders): regular files of that name only. Safe only while
+// this process holds the folder's lock. Returns how many went.
+int RemoveStaleTemporaries(const QString& folder);
 
 // Opens the regular file at `path` (resolved here) for writing, unbuffered,
 // creating it; `append` keeps what it holds, otherwise it starts empty.

@@ -1,6 +1,7 @@
 #include "core/Globals.h"
 
 #include "core/CommLog.h"
+#include "core/DataFolderLock.h"
 #include "core/ServiceGlobals.h"
 
 void ResetGlobals() {
@@ -44,9 +45,11 @@ void ResetGlobals() {
     SuppressErrors = false;
     DebugFile.Close();
     WaitDepth = 0;
+    SaveDepth = 0;
     WhenWaitsEnd.clear();
     IniSettings = Class_INI();
     IniProfiles = Class_INI();
     IniBanks = Class_INI();
     ResetServiceGlobals();
+    DataFolderLock::Release();
 }

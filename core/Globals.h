@@ -84,6 +84,17 @@ inline bool SuppressErrors = false;
 inline int WaitDepth = 0;
 inline QList<std::pair<QPointer<QObject>, std::function<void()>>> WhenWaitsEnd;
 
+// Saves of settings, bank and search files running now, nested ones
+// counted. A message box that one shows lets events run; a second save
+// must not start under it, since it would share the INI-file objects.
+inline int SaveDepth = 0;
+struct SaveScope {
+    SaveScope() { ++SaveDepth; }
+    ~SaveScope() { --SaveDepth; }
+    SaveScope(const SaveScope&) = delete;
+    SaveScope& operator=(const SaveScope&) = delete;
+};
+
 // The three INI-file objects.
 inline Class_INI IniSettings;
 inline Class_INI IniProfiles;

@@ -142,6 +142,28 @@ QString banksFile(const QString& name, QLatin1String extension) {
 QString BankPath(const QString& bankName) { return banksFile(bankName, QLatin1String(".B83")); }
 QString SearchPath(const QString& searchName) { return banksFile(searchName, QLatin1String(".S83")); }
 
+namespace {
+bool recordKey(const QString& file, const QString& section, const QString& key, const QString& value, ErrInfo& err) {
+    Class_INI ini;
+    ini.setFile_Name(file);
+    if (ini.WriteKey(section, key, value)) return true;
+    err = ini.LastError();
+    return false;
+}
+}  // namespace
+
+bool RecordBankName(int profile, int bank, const QString& name, ErrInfo& err) {
+    return recordKey(SettingsPath(profile), kScanBanks, bankKey(bank), name, err);
+}
+
+bool RecordSearchName(int profile, const QString& name, ErrInfo& err) {
+    return recordKey(SettingsPath(profile), kSettings, QStringLiteral("SrchName"), name, err);
+}
+
+bool RecordProfileName(int profile, const QString& name, ErrInfo& err) {
+    return recordKey(AppInfo::DataFile(QStringLiteral("Profiles.ini")), kProfiles, profileKey(profile), name, err);
+}
+
 QString ChooseDBaseUrl() {
     if (DBaseVersion <= 1) return DBaseIndex == 1 ? ServiceAddress::LocalVersion1() : ServiceAddress::Version1();
     if (DBaseVersion <= 8) return DBaseIndex == 1 ? ServiceAddress::LocalVersion2() : ServiceAddress::Version2();
@@ -210,6 +232,7 @@ bool Save_Settings(int p, const QString& path) {
         Report_Error(where, 1, {ErrNo::SubscriptOutOfRange, QStringLiteral("Subscript out of range")});
         return false;
     }
+    const SaveScope saving;
     ProfRec& prof = ProfData[p];
     IniSettings.setFile_Name(path);
     IniSettings.BeginUpdate();
@@ -247,6 +270,7 @@ bool Save_Settings(int p, const QString& path) {
 }
 
 bool Save_Profiles() {
+    const SaveScope saving;
     IniProfiles.setFile_Name(AppInfo::DataFile(QStringLiteral("Profiles.ini")));
     IniProfiles.BeginUpdate();
     bool ok = true;

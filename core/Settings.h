@@ -2,6 +2,8 @@
 // Settings files ("Main.ini" and one per profile) and the profile list
 // "Profiles.ini". Profile 0's file also holds the program-wide settings.
 
+#include "core/ErrorReport.h"
+
 #include <QString>
 
 namespace ModMain {
@@ -23,6 +25,14 @@ QString ChooseDBaseUrl();
 // Names that would make a profile's settings file one of the program's own
 // ("Main", "Profiles", "Ports", in any case); profiles 1 to 10 never take them.
 bool isReservedProfileName(const QString& name);
+
+// A new name recorded at once where the next start looks for it, as a
+// rename needs once its file has moved: a bank's or the search file's in
+// the profile's settings file, a profile's in "Profiles.ini". False, with
+// `err`, when that file cannot be written.
+bool RecordBankName(int profile, int bank, const QString& name, ErrInfo& err);
+bool RecordSearchName(int profile, const QString& name, ErrInfo& err);
+bool RecordProfileName(int profile, const QString& name, ErrInfo& err);
 
 // The settings file of a profile and the bank and search file of a name.
 QString SettingsPath(int profile);

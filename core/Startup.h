@@ -6,8 +6,10 @@
 
 namespace ModMain {
 
-// Runs the start-up steps and then `showMainWindow`; false when the main
-// window could not be shown, in which case the program ends.
+// Takes the data folder's lock, runs the start-up steps and then
+// `showMainWindow`; false when the folder is in use by another copy (told,
+// nothing written) or the main window could not be shown, in which case
+// the program ends.
 bool Main(const std::function<bool()>& showMainWindow);
 
 // What closing the main window does for the data: the changed profiles,

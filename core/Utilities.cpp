@@ -72,7 +72,7 @@ bool Rename_File(const QString& sourcePath, const QString& destinationPath) {
     const QString source = FileIo::Resolve(sourcePath);
     const QString destination = FileIo::Resolve(destinationPath);
     if (QFileInfo::exists(destination) || !QFileInfo::exists(source)) {
-        Platform::MsgBox(QStringLiteral("Can NOT Rename File, Destination May Exist Already!!!"));
+        TellRenameRefused();
         return false;
     }
     QFile file(source);
@@ -83,6 +83,8 @@ bool Rename_File(const QString& sourcePath, const QString& destinationPath) {
                      MsgButtons::Ok, MsgIcon::Critical);
     return false;
 }
+
+void TellRenameRefused() { Platform::MsgBox(QStringLiteral("Can NOT Rename File, Destination May Exist Already!!!")); }
 
 void Make_Dir(const QString& path) {
     if (File_Exists(path, true)) return;

@@ -28,6 +28,8 @@ void Delay(std::chrono::milliseconds wait);
 bool File_Exists(const QString& path, bool isFolder = false);
 std::int32_t File_Size(const QString& path);
 bool Rename_File(const QString& source, const QString& destination);
+// The message Rename_File refuses with.
+void TellRenameRefused();
 void Make_Dir(const QString& path);
 void Make_BanksDir();
 void OpenURL(const QString& address);

@@ -1,10 +1,10 @@
 #pragma once
 // Twips and target pixels: the screen is taken as 15 twips a pixel in every
-// case, the printer at its own resolution.
+// case, the printer (or a PDF) at its own resolution.
 
 #include "core/Platform.h"
 
-#include <QPaintDevice>
+#include <QPagedPaintDevice>
 
 #include <cmath>
 
@@ -24,8 +24,9 @@ struct Scale {
     int y(double twips) const { return Round(twips / twipsPerPixelY); }
 };
 
+// A printer or a PDF writer counts as the printer.
 inline Scale ScaleOf(const QPaintDevice& device) {
-    if (device.devType() != QInternal::Printer) return {};
+    if (device.devType() != QInternal::Printer && !dynamic_cast<const QPagedPaintDevice*>(&device)) return {};
     return {1440.0 / device.logicalDpiX(), 1440.0 / device.logicalDpiY(), true};
 }
 

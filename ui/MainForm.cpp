@@ -161,9 +161,13 @@ void MainForm::closeEvent(QCloseEvent* event) {
     }
     if (m_closing) return event->accept();
     m_closing = true;
+    SaveForClose(true);
+    event->accept();
+}
+
+void MainForm::SaveForClose(bool unloadOthers) {
     CommitEditors();
     MainWindowPos = WindowPlacement::Capture(*this);
-    UnloadOtherWindows();
+    if (unloadOthers) UnloadOtherWindows();
     ModMain::SaveOnClose();
-    event->accept();
 }

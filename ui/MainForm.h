@@ -86,6 +86,12 @@ public:
     // main window saves.
     void KeepWindow(QWidget* window);
 
+    // The end of the session (SIGTERM, SIGHUP, the session manager): the
+    // close's save runs at once, even while an upload, a request or a modal
+    // window runs; modal windows close as on Escape from then on, and the
+    // window closes once no wait runs. Only the first call counts.
+    void EndSession();
+
     Pro83Comm& Link() { return *m_link; }
     FileDialogs& Files() { return m_files; }
     ChannelTableModel& BankModel() { return *m_bankModel; }
@@ -199,8 +205,12 @@ private:
     void ShowPrintPreview(QTreeView& list, const QString& description);
     PrinterDialog& Printers();
 
-    // The close (MainForm.cpp).
+    // The close (MainForm.cpp) and the end of the session
+    // (MainFormSession.cpp). SaveForClose stores what the close stores;
+    // the other windows are unloaded only when no wait runs in them.
     void UnloadOtherWindows();
+    void SaveForClose(bool unloadOthers);
+    void ContinueSessionEnd();
 
     FileDialogs& m_files;
     Pro83Comm* m_link = nullptr;
@@ -240,4 +250,10 @@ private:
     QList<QPointer<QWidget>> m_windows;
     QTimer m_closeRetry;  // a close asked for while a wait runs
     bool m_closing = false;
+
+    // The end of the session: asked for, its save done, retried while
+    // another save is on the stack.
+    bool m_sessionEnding = false;
+    bool m_sessionSaved = false;
+    QTimer m_sessionRetry;
 };

@@ -5,6 +5,7 @@
 #include "core/AppInfo.h"
 #include "core/BankFiles.h"
 #include "core/ErrorReport.h"
+#include "core/FileIo.h"
 #include "core/Globals.h"
 #include "core/Platform.h"
 #include "core/Settings.h"
@@ -71,6 +72,16 @@ bool MainForm::ChooseFile(bool save, const FileDialogRequest& request, const cha
         return false;
     }
     path = answer.path;
+    // A name that only a file of another case has is that file (the save
+    // would go to it): the replace question comes first, as for the name
+    // itself.
+    const QString existing = FileIo::Resolve(path);
+    if (save && existing != path && QFileInfo::exists(existing)) {
+        const QString question = QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(QFileInfo(existing).fileName());
+        if (Platform::messages().MsgBox(question, MsgButtons::YesNo, MsgIcon::Exclamation, request.title) != MsgResult::Yes)
+            return false;
+        path = existing;
+    }
     name = CleanName(FileDialogText::FileTitleName(path));
     // A file is named by its title up to the extension: without one (or
     // without a name before it) there is nothing to name it by.
@@ -129,10 +140,11 @@ void MainForm::SaveProfileAsMenuItem_Click() {
     if (!ChooseFile(true, profileRequest("Save Profile As", AppInfo::ExeName() + QStringLiteral(".ini")), where, path, name))
         return;
     if (!validProfile()) return ModMain::Report_Error(QLatin1String(where), 1, outOfRange());
+    currentProfile().Changed = true;
+    // A failed save (reported) leaves the names and the title as they were.
+    if (!ModMain::Save_Settings(CurProf, path)) return;
     ProfFile = path;
     ProfName = name;
-    currentProfile().Changed = true;
-    ModMain::Save_Settings(CurProf, ProfFile);
     setWindowTitle(m_baseTitle + QStringLiteral(" [") + ProfName + u']');
     // The close writes the profile once more, under its own name.
     currentProfile().Changed = true;
@@ -168,8 +180,8 @@ void MainForm::SaveBankAsMenuItem_Click() {
     if (!validProfile() || !scanBank()) return ModMain::Report_Error(QLatin1String(where), 1, outOfRange());
     QString path, name;
     if (!ChooseFile(true, banksRequest("Save Bank As", QStringLiteral("Untitled.B83"), "B83"), where, path, name)) return;
+    if (!ModMain::Save_BankInfo(CurProf, CurBank, path)) return;  // reported; the bank keeps its name
     currentBank().BankName = name;
-    ModMain::Save_BankInfo(CurProf, CurBank, path);
     m_scanBanks->BankTxt->setText(name);
     setWindowTitle(m_baseTitle + QStringLiteral(" - ") + name);
     m_scanBanks->BankTab->setTabText(CurBank - 1, name);
@@ -200,10 +212,9 @@ void MainForm::SaveSrchAsMenuItem_Click() {
     QString path, name;
     if (!ChooseFile(true, banksRequest("Save Search As", QStringLiteral("*.S83"), "S83"), where, path, name)) return;
     if (!validProfile()) return ModMain::Report_Error(QLatin1String(where), 1, outOfRange());
+    if (!ModMain::Save_SearchInfo(CurProf, path)) return;  // reported; the name stays
     SrchName = name;
     currentProfile().SrchName = name;
-    currentProfile().Changed = true;
-    ModMain::Save_SearchInfo(CurProf, path);
     ShowSearchName();
     currentProfile().Changed = true;
 }

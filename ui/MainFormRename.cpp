@@ -1,10 +1,12 @@
 // Renaming in the name boxes: the profile's settings file from ProfTxt, the
-// current bank's file or the search file from BankTxt, moved on disk (or,
-// when not written yet, named for the close to write).
+// current bank's file or the search file from BankTxt, moved on disk and
+// the new name recorded at once (or, when not written yet, named for the
+// close to write). No two banks or search files get one name.
 #include "ui/MainForm.h"
 
 #include "core/AppInfo.h"
 #include "core/Conversions.h"
+#include "core/ErrorReport.h"
 #include "core/FileIo.h"
 #include "core/Globals.h"
 #include "core/Platform.h"
@@ -13,6 +15,7 @@
 #include "ui/ScanBanksView.h"
 #include "widgets/KeyFilter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -55,13 +58,53 @@ private:
     std::function<void()> m_lostFocus;
 };
 
+enum class Moved { Refused, File, NothingYet };
+
 // Moves a data file to its new name. A file not written yet (a first run
 // keeps the factory data in memory until the close) has nothing to move:
 // the new name is taken while no file has it, and the close writes the file
-// under it.
-bool moveToNewName(const QString& from, const QString& to) {
-    if (!QFileInfo::exists(FileIo::Resolve(from)) && !QFileInfo::exists(FileIo::Resolve(to))) return true;
-    return ModMain::Rename_File(from, to);
+// under it. A new name that differs only in case renames the file itself.
+Moved moveToNewName(const QString& from, const QString& to) {
+    const QString source = FileIo::Resolve(from);
+    const QString destination = FileIo::Resolve(to);
+    const bool sourceThere = QFileInfo::exists(source);
+    if (!sourceThere && !QFileInfo::exists(destination)) return Moved::NothingYet;
+    if (sourceThere && destination == source && !QFileInfo::exists(to))
+        return QFile::rename(source, to) ? Moved::File : Moved::Refused;
+    return ModMain::Rename_File(from, to) ? Moved::File : Moved::Refused;
+}
+
+// Whether another bank of any profile, or another profile's search file,
+// is named `name` (compared without case): the two would share one file.
+bool bankNameTaken(const QString& name) {
+    for (int p = 0; p < NumProfiles && p < MaxProfiles; ++p)
+        for (int b = 1; b <= NumBanks; ++b)
+            if ((p != CurProf || b != CurBank) &&
+                ProfData[std::size_t(p)].Banks[std::size_t(b)].BankName.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+bool searchNameTaken(const QString& name) {
+    for (int p = 0; p < NumProfiles && p < MaxProfiles; ++p)
+        if (p != CurProf && ProfData[std::size_t(p)].SrchName.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// Moves `from` to `to` and records the new name by `record`. Refused, or
+// the recording failed (the file back in place, the error shown): false.
+bool renameAndRecord(const QString& from, const QString& to, const char* where,
+                     const std::function<bool(ErrInfo&)>& record) {
+    const QString source = FileIo::Resolve(from);
+    const Moved moved = moveToNewName(from, to);
+    if (moved == Moved::Refused) return false;
+    ErrInfo err;
+    // Recorded at once: a crash before the close must not lose the file.
+    if (moved == Moved::NothingYet || record(err)) return true;
+    // Not recorded: the file goes back where the recorded name finds it.
+    const bool back = QFile::rename(FileIo::Resolve(to), source);
+    ModMain::Report_Error(QLatin1String(where), back ? 3 : 4, err);
+    // A file that stayed under its new name keeps it; the close records it.
+    return !back;
 }
 
 }  // namespace
@@ -129,7 +172,11 @@ void MainForm::ProfTxt_LostFocus() {
     const QString name = CleanName(m_profTxt->text());
     const QString path = AppInfo::DataFile(name + QStringLiteral(".ini"));
     if (name.isEmpty() || path == ProfFile) return m_profTxt->setText(prof.ProfileName);
-    if (!ProfileNameFree(name) || !moveToNewName(ProfFile, path)) return;
+    if (!ProfileNameFree(name)) return;
+    const int profile = CurProf;
+    if (!renameAndRecord(ProfFile, path, "MainForm -> ProfTxt_LostFocus",
+                         [&](ErrInfo& err) { return ModMain::RecordProfileName(profile, name, err); }))
+        return;
     ProfName = name;
     ProfFile = path;
     prof.ProfileName = name;
@@ -151,14 +198,22 @@ void MainForm::BankTxt_LostFocus() {
         BankRec& bank = prof.Banks[std::size_t(CurBank)];
         const QString path = ModMain::BankPath(name);
         if (name.isEmpty() || path == ModMain::BankPath(bank.BankName)) return box->setText(bank.BankName);
-        if (!moveToNewName(ModMain::BankPath(bank.BankName), path)) return;
+        if (bankNameTaken(name)) return ModMain::TellRenameRefused();
+        const int profile = CurProf, number = CurBank;
+        if (!renameAndRecord(ModMain::BankPath(bank.BankName), path, "MainForm -> BankTxt_LostFocus",
+                             [&](ErrInfo& err) { return ModMain::RecordBankName(profile, number, name, err); }))
+            return;
         m_scanBanks->BankTab->setTabText(CurBank - 1, name);
         bank.BankName = name;
         bank.Changed = true;
     } else if (CurBank == SearchBank) {
         const QString path = ModMain::SearchPath(name);
         if (name.isEmpty() || path == ModMain::SearchPath(SrchName)) return box->setText(SrchName);
-        if (!moveToNewName(ModMain::SearchPath(SrchName), path)) return;
+        if (searchNameTaken(name)) return ModMain::TellRenameRefused();
+        const int profile = CurProf;
+        if (!renameAndRecord(ModMain::SearchPath(SrchName), path, "MainForm -> BankTxt_LostFocus",
+                             [&](ErrInfo& err) { return ModMain::RecordSearchName(profile, name, err); }))
+            return;
         SrchName = name;
         prof.SrchName = name;
         m_scanBanks->BankTab->setTabText(SearchBank - 1, name);

@@ -7,8 +7,14 @@
 #include "printing/PrintLV.h"
 #include "printing/ui/PrinterDialog.h"
 
+#include "core/FileIo.h"
 #include "core/Globals.h"
 #include "core/Platform.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -22,6 +28,8 @@
 
 #include <algorithm>
 #include <limits>
+
+#include <unistd.h>
 
 namespace {
 
@@ -151,6 +159,35 @@ void FrmPrntPrev::PrintPicBtn_Click() {
     PrintPages(*choice.printer, from, to);
 }
 
+namespace {
+
+// The PDF file a printer writes, or empty for a real printer.
+QString pdfFileOf(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+}
+
+// A PDF is drawn into memory with the printer's page and settings, and the
+// file is then replaced in one step: a full disk is told and leaves neither
+// a part of the file nor the old one changed.
+std::unique_ptr<QPdfWriter> pdfWriterLike(const QPrinter& printer, QBuffer& into) {
+    into.open(QIODevice::WriteOnly);
+    auto pdf = std::make_unique<QPdfWriter>(&into);
+    pdf->setPdfVersion(printer.pdfVersion());
+    pdf->setResolution(printer.resolution());
+    pdf->setPageLayout(printer.pageLayout());
+    pdf->setTitle(printer.docName());
+    pdf->setCreator(printer.creator());
+    return pdf;
+}
+
+// The folder must take the file: told before anything is drawn.
+bool canWriteInto(const QString& file) {
+    const QFileInfo info(file);
+    return info.absoluteDir().exists() && ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) == 0;
+}
+
+}  // namespace
+
 void FrmPrntPrev::PrintPages(QPrinter& printer, int pageFrom, int pageTo) {
     SetPrinting(true);
     // The page is laid out for portrait and in colour (the blue title), with
@@ -161,18 +198,25 @@ void FrmPrntPrev::PrintPages(QPrinter& printer, int pageFrom, int pageTo) {
     printer.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
     m_printLbl->show();
 
+    const QString pdfFile = pdfFileOf(printer);
+    QBuffer pdfBytes;
+    std::unique_ptr<QPdfWriter> pdf;
+    QPagedPaintDevice* device = &printer;
+    if (!pdfFile.isEmpty()) {
+        pdf = pdfWriterLike(printer, pdfBytes);
+        device = pdf.get();
+    }
     QPainter painter;
     ErrInfo failure;
-    if (!painter.begin(&printer)) {
-        failure = PrintErrors::PrinterError(printer.outputFileName().isEmpty()
-                                                ? QStringLiteral("the print job could not be started")
-                                                : QStringLiteral("cannot write ") + printer.outputFileName());
+    if ((!pdfFile.isEmpty() && !canWriteInto(pdfFile)) || !painter.begin(device)) {
+        failure = PrintErrors::PrinterError(pdfFile.isEmpty() ? QStringLiteral("the print job could not be started")
+                                                              : QStringLiteral("cannot write ") + pdfFile);
     }
     for (int p = pageFrom; p <= pageTo && !failure.isError(); ++p) {
         m_printLbl->setText(QStringLiteral("Printing Page: ") + QString::number(p));
         // A new sheet only between pages: no blank sheet after the last.
         if (p > pageFrom) {
-            if (!printer.newPage()) {
+            if (!device->newPage()) {
                 failure = PrintErrors::PrinterError(QStringLiteral("a new page could not be started"));
                 break;
             }
@@ -184,10 +228,14 @@ void FrmPrntPrev::PrintPages(QPrinter& printer, int pageFrom, int pageTo) {
         if (m_printLV->LastRowPrinted) break;
     }
     if (failure.isError()) {
-        if (painter.isActive()) printer.abort();
-        failureBox("PrintPages", failure);
+        if (painter.isActive() && !pdf) printer.abort();
+    } else if (!painter.end() || (!pdf && printer.printerState() == QPrinter::Error)) {
+        failure = PrintErrors::PrinterError(QStringLiteral("the print job could not be finished"));
+    } else if (pdf) {
+        FileIo::Replace(pdfFile, pdfBytes.data(), failure);  // a full disk says so; no part of the file stays
     }
     if (painter.isActive()) painter.end();
+    if (failure.isError()) failureBox("PrintPages", failure);
     m_printLV->LastRowPrinted = false;
     m_printLbl->clear();
     m_printLbl->hide();

@@ -1,6 +1,7 @@
 #include "core/IniFile.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -396,6 +397,43 @@ private slots:
         QCOMPARE(ini.ReadKey(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("exact"));
         ini.setFile_Name(folder.file(QStringLiteral("MAIN.INI")));
         QCOMPARE(ini.ReadKey(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("exact"));  // first in name order
+    }
+
+    // A file whose name is near the system's 255 bytes is replaced as
+    // often as any other: the temporary's name does not grow with it.
+    void longNamesAreReplacedAgain_data() {
+        QTest::addColumn<int>("bytes");
+        for (int bytes : {240, 249, 252, 255}) QTest::addRow("%d bytes", bytes) << bytes;
+    }
+    void longNamesAreReplacedAgain() {
+        QFETCH(int, bytes);
+        TestSupport::DataFolder folder;
+        const QString name = QString(bytes - 4, u'x') + QStringLiteral(".B83");
+        Class_INI ini;
+        ini.setFile_Name(folder.file(name));
+        for (const char* value : {"one", "two", "three"}) {
+            QVERIFY2(ini.WriteKey(QStringLiteral("S"), QStringLiteral("K"), QLatin1String(value)),
+                     qPrintable(ini.LastError().Description));
+            QVERIFY(folder.read(name).contains(value));
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    // What the replaced file keeps: its permissions, and a link stays a
+    // link to the file it names.
+    void replacingKeepsPermissionsAndLinks() {
+        TestSupport::DataFolder folder;
+        folder.write(QStringLiteral("own.ini"), "[S]\r\nK=old\r\n");
+        const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QVERIFY(QFile::setPermissions(folder.file(QStringLiteral("own.ini")), own));
+        QVERIFY(QFile::link(folder.file(QStringLiteral("own.ini")), folder.file(QStringLiteral("link.ini"))));
+        Class_INI ini;
+        ini.setFile_Name(folder.file(QStringLiteral("link.ini")));
+        QVERIFY(ini.WriteKey(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new")));
+        QVERIFY(QFileInfo(folder.file(QStringLiteral("link.ini"))).isSymLink());
+        QVERIFY(folder.read(QStringLiteral("own.ini")).contains("K=new"));
+        QCOMPARE(QFile::permissions(folder.file(QStringLiteral("own.ini"))) & 0xF0FF, own);  // owner, group, others
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
     }
 };
 

@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <optional>
+
 using TestSupport::ChannelDescText;
 using TestSupport::ChannelList;
 
@@ -243,6 +245,58 @@ private slots:
         QVERIFY(printLbl->text().isEmpty() || dialogFails);
         QVERIFY(Button(w, "PrintPicBtn")->isEnabled());
         QVERIFY(f.messages.errorDialogs().isEmpty());
+    }
+
+    // A PDF that cannot be written whole (a full disk, or the file size
+    // limit standing in for one) is told with the print error box, and no
+    // part of it stays: an older file of the name is kept as it was.
+    void failedPdfIsToldAndLeavesNoPart_data() {
+        QTest::addColumn<bool>("smallDisk");
+        QTest::addColumn<bool>("older");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("full disk") << true << false << "PrintPages Error [61] Disk full: ";
+        QTest::newRow("full disk, an older file") << true << true << "PrintPages Error [61] Disk full: ";
+        QTest::newRow("file size limit") << false << false << "PrintPages Error [75] ";
+        QTest::newRow("file size limit, an older file") << false << true << "PrintPages Error [75] ";
+    }
+    void failedPdfIsToldAndLeavesNoPart() {
+        QFETCH(bool, smallDisk);
+        QFETCH(bool, older);
+        QFETCH(QString, message);
+        Fixture f;
+        std::optional<TestSupport::SmallDisk> disk;
+        if (smallDisk) {
+            disk.emplace(f.data.path(), 512 * 1024);
+            if (!disk->mounted()) QSKIP(qPrintable(disk->why()));
+        }
+        const QByteArray old = "%PDF-1.4 older\n";
+        if (older) f.data.write(QStringLiteral("out.pdf"), old);
+        FrmPrntPrev w(ChannelList(200, QStringLiteral("Bank One")), f.dialog);
+        f.dialog.answerAll();
+        {
+            std::optional<TestSupport::FileSizeLimit> limit;
+            if (smallDisk) QVERIFY(disk->fill(4096));
+            else limit.emplace(4096);
+            Button(w, "PrintPicBtn")->click();
+        }
+        QCOMPARE(f.messages.calls.size(), 1);
+        QVERIFY2(f.messages.calls[0].text.startsWith(message), qPrintable(f.messages.calls[0].text));
+        QVERIFY(f.messages.calls[0].text.contains(f.pdf));
+        QCOMPARE(f.messages.calls[0].icon, MsgIcon::Critical);
+        QCOMPARE(QFile::exists(f.pdf), older);
+        if (older) QCOMPARE(f.data.read(QStringLiteral("out.pdf")), old);
+        QStringList left = QDir(f.data.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        left.removeAll(QStringLiteral("filler"));
+        QCOMPARE(left, older ? QStringList{QStringLiteral("out.pdf")} : QStringList());
+        QVERIFY(w.findChild<QLabel*>(QStringLiteral("PrintLbl"))->isHidden());
+        QVERIFY(!w.IsPrinting());
+
+        // With room again, the same print gives the whole file.
+        if (smallDisk) QFile::remove(f.data.file(QStringLiteral("filler")));
+        f.dialog.answerAll();
+        Button(w, "PrintPicBtn")->click();
+        QCOMPARE(f.messages.calls.size(), 1);
+        QCOMPARE(TestSupport::PdfPageCount(f.pdf), 4);
     }
 
     // While pages print, window events run between a page's header and its

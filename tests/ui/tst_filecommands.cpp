@@ -26,12 +26,7 @@ QString cell(const MainForm& f, const char* list, int row, int column) {
     return f.findChild<QTreeView*>(QLatin1String(list))->model()->index(row, column).data().toString();
 }
 
-void clearMarks() {
-    for (ProfRec& p : ProfData) {
-        p.Changed = false;
-        for (BankRec& b : p.Banks) b.Changed = false;
-    }
-}
+void clearMarks() { TestSupport::clearChangeMarks(); }
 bool anyMark() {
     for (const ProfRec& p : ProfData) {
         if (p.Changed) return true;
@@ -46,25 +41,9 @@ QByteArray bankFile(const char* channel01) {
 }
 QByteArray searchFile(const char* search01) { return QByteArray("[SrchInfo]\r\nSearch01=") + search01 + "\r\n"; }
 
-// A run whose files are all on disk: the first run's close writes them.
-MainForm* startWithFiles(MainWindowRun& run) {
-    if (!run.start()) return nullptr;
-    ProfData[0].Changed = true;
-    MainForm* form = run.restart();
-    if (form) clearMarks();
-    return form;
-}
-
-// Types `text` over a name box's text as the user does, then Enter or a
-// move of the focus to the bank tabs.
+MainForm* startWithFiles(MainWindowRun& run) { return run.startWithFiles(); }
 bool typeName(MainForm& form, QLineEdit& nameBox, const QString& text, bool enter) {
-    nameBox.setFocus();
-    if (!QTest::qWaitFor([&] { return nameBox.hasFocus(); })) return false;
-    nameBox.selectAll();
-    QTest::keyClicks(&nameBox, text);
-    if (enter) QTest::keyClick(&nameBox, Qt::Key_Return);
-    else bankTab(form)->setFocus();
-    return true;
+    return TestSupport::typeIntoNameBox(form, nameBox, text, enter);
 }
 
 bool selectProfile(MainForm& form, int profile) {

@@ -70,6 +70,30 @@ private slots:
         QVERIFY(form->close());
         QVERIFY(run.folder.read(QStringLiteral("Main.ini")).contains("MainWindowPos=2250,4500\r\n"));
     }
+
+    // A run ended during a save (killed, a power cut) leaves temporary
+    // files; the next start removes the program's own, in the data folder
+    // and "Banks", and nothing else.
+    void staleTemporariesGoAtTheStart() {
+        TestSupport::MainWindowRun run;
+        const QStringList ours = {".Bandwright-a1B2c3.tmp", "Banks/.Bandwright-ZZZZZZ.tmp", "Banks/.Bandwright-000000.tmp"};
+        const QStringList others = {
+            "Banks/Bank01.B83.PdOAql",        // an older program's: its name tells nothing for sure
+            ".Bandwright-a1B2c3.tmp.keep",    // the user's
+            "Banks/.Bandwright-abc.tmp",      // not the program's pattern
+            "Banks/Bandwright-a1B2c3.tmp",
+            "Other/.Bandwright-a1B2c3.tmp",   // not a folder of the program's
+            "notes.tmp",
+        };
+        for (const QString& f : ours + others) run.folder.write(f, "left\r\n");
+        QVERIFY(QDir(run.folder.path()).mkpath(QStringLiteral("Banks/.Bandwright-dir123.tmp")));
+        QVERIFY(QFile::link(run.folder.file(QStringLiteral("notes.tmp")), run.folder.file(QStringLiteral(".Bandwright-link12.tmp"))));
+        QVERIFY(run.start());
+        for (const QString& f : ours) QVERIFY2(!QFile::exists(run.folder.file(f)), qPrintable(f));
+        for (const QString& f : others) QVERIFY2(run.folder.read(f) == "left\r\n", qPrintable(f));
+        QVERIFY(QFileInfo(run.folder.file(QStringLiteral("Banks/.Bandwright-dir123.tmp"))).isDir());
+        QVERIFY(QFileInfo(run.folder.file(QStringLiteral(".Bandwright-link12.tmp"))).isSymLink());
+    }
 };
 
 BW_TEST_MAIN_GUI(TestStartup)

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTabBar>
@@ -50,6 +51,37 @@ MainForm* MainWindowRun::restart() {
     m_form.reset();
     ResetGlobals();
     return start();
+}
+
+MainForm* MainWindowRun::restartAfterCrash() {
+    m_form.reset();
+    ResetGlobals();
+    return start();
+}
+
+MainForm* MainWindowRun::startWithFiles() {
+    if (!start()) return nullptr;
+    ProfData[0].Changed = true;
+    MainForm* form = restart();
+    if (form) clearChangeMarks();
+    return form;
+}
+
+void clearChangeMarks() {
+    for (ProfRec& p : ProfData) {
+        p.Changed = false;
+        for (BankRec& b : p.Banks) b.Changed = false;
+    }
+}
+
+bool typeIntoNameBox(MainForm& form, QLineEdit& nameBox, const QString& text, bool enter) {
+    nameBox.setFocus();
+    if (!QTest::qWaitFor([&] { return nameBox.hasFocus(); })) return false;
+    nameBox.selectAll();
+    QTest::keyClicks(&nameBox, text);
+    if (enter) QTest::keyClick(&nameBox, Qt::Key_Return);
+    else form.findChild<QTabBar*>(QStringLiteral("BankTab"))->setFocus();
+    return true;
 }
 
 QAction* menuItem(const MainForm& form, const QString& caption) {

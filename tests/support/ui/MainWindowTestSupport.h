@@ -17,6 +17,7 @@
 
 class InPlaceEditor;
 class QAbstractItemView;
+class QLineEdit;
 class QAction;
 class QTabBar;
 
@@ -41,6 +42,12 @@ public:
     // Closes, forgets the program-wide state and starts again in the same
     // data folder, as the next run of the program.
     MainForm* restart();
+    // As restart(), but the window goes without its close, as when the
+    // program is killed: the next run sees what is on disk now.
+    MainForm* restartAfterCrash();
+    // A run whose files are all on disk (the first run's close wrote
+    // them, "Main.ini" too), with no change marks set.
+    MainForm* startWithFiles();
     MainForm* form() const { return m_form.get(); }
 
     DataFolder folder;
@@ -80,5 +87,12 @@ bool typeIntoEditor(const MainForm& form, const QString& text, bool enter = fals
 bool clearEditor(const MainForm& form);
 // A click on tab `index` (it takes the focus, as the user's does).
 void pickTab(QTabBar& tabs, int index);
+
+// Types `text` over a name box's text as the user does, then Enter or a
+// move of the focus to the bank tabs. False when the box took no focus.
+bool typeIntoNameBox(MainForm& form, QLineEdit& nameBox, const QString& text, bool enter);
+
+// Clears every profile's and bank's change mark.
+void clearChangeMarks();
 
 }  // namespace TestSupport
