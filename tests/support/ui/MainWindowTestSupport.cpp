@@ -24,18 +24,22 @@ MainWindowRun::~MainWindowRun() {
     m_form.reset();
 }
 
-MainForm* MainWindowRun::start() {
+MainForm* MainWindowRun::start(Until until) {
     MapOnlyPorts(ports);
     const bool shown = ModMain::Main([this] {
         m_form = std::make_unique<MainForm>(files, printer);
         m_form->show();
         return m_form->isVisible();
     });
-    startMessages = messages.calls;
-    messages.calls.clear();
-    if (!shown) return nullptr;
+    const auto started = [&] {
+        startMessages = messages.calls;
+        messages.calls.clear();
+    };
+    if (!shown) return started(), nullptr;
     if (!QTest::qWaitForWindowExposed(m_form.get())) return nullptr;
     QApplication::setActiveWindow(m_form.get());
+    if (until == Until::LinkReady && !QTest::qWaitFor([this] { return m_form->LinkReady(); }, 20000)) return nullptr;
+    started();
     return m_form.get();
 }
 

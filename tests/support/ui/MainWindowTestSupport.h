@@ -32,10 +32,13 @@ public:
     MainWindowRun();
     ~MainWindowRun();
 
+    // How far start() goes: the link's Initialize of the start returned,
+    // or only the window shown and painted.
+    enum class Until { LinkReady, Shown };
     // Starts the program (ModMain::Main) into a shown MainForm; null when
     // it could not be shown. The message boxes of the start (the link's
     // "In Use!" without a port) move from messages.calls to startMessages.
-    MainForm* start();
+    MainForm* start(Until until = Until::LinkReady);
     // The user's close; true when the window closed.
     bool close();
     // Closes, forgets the program-wide state and starts again in the same
