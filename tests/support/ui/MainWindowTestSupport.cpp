@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Startup.h"
 #include "tests/support/link/LinkTestSupport.h"
+#include "tests/support/link/ScannerSim.h"
 #include "widgets/InPlaceEditor.h"
 
 #include <QAbstractItemView>
@@ -53,6 +54,31 @@ MainForm* MainWindowRun::restart() {
     m_form.reset();
     ResetGlobals();
     return start();
+}
+
+MainForm* startWithScanner(MainWindowRun& run, ScannerSim& sim, int com) {
+    run.folder.write(QStringLiteral("Main.ini"),
+                     "[Settings]\r\nPro83Cable=3\r\nCommPort=" + QByteArray::number(com) + "\r\n");
+    MainForm* form = run.start();
+    if (!form || !sim.open()) return nullptr;
+    sim.setByteTime(std::chrono::nanoseconds(0));
+    run.ports.insert(com, sim.slavePath());
+    MapOnlyPorts(run.ports);
+    form->Link().setTimings(ShortTimings());
+    return form;
+}
+
+QStringList LinkCommands() {
+    return {QStringLiteral("UploadAllBanksMenuItem"), QStringLiteral("UploadCurrBankMenuItem"),
+            QStringLiteral("UploadSrchBankMenuItem"), QStringLiteral("ComPortMenuItem"),
+            QStringLiteral("CableTypeMenuItem")};
+}
+
+QStringList enabledLinkCommands(const MainForm& form) {
+    QStringList out;
+    for (const QString& name : LinkCommands())
+        if (form.findChild<QAction*>(name)->isEnabled()) out << name;
+    return out;
 }
 
 QAction* menuItem(const MainForm& form, const QString& caption) {

@@ -60,6 +60,20 @@ private:
     std::unique_ptr<MainForm> m_form;
 };
 
+class ScannerSim;
+
+// The program started on a three-wire cable and COM `com`, and then the
+// simulated scanner (opened here, echoing at once) put on that port: the
+// start's own check of the port is not kept waiting by it. The link gets
+// the short timings of the link's tests.
+MainForm* startWithScanner(MainWindowRun& run, ScannerSim& sim, int com = 1);
+
+// The commands that wait while the link is busy (an upload, Initialize):
+// the uploads, the port and the cable, by object name.
+QStringList LinkCommands();
+// Those of them enabled now.
+QStringList enabledLinkCommands(const MainForm& form);
+
 // The menu item (menu bar or pop-up menu) captioned exactly `caption`, as
 // "E&xit"; null when there is none.
 QAction* menuItem(const MainForm& form, const QString& caption);
