@@ -12,6 +12,7 @@
 #include "tests/support/link/ScannerSim.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTimer>
@@ -174,10 +175,9 @@ private slots:
     }
 
     // Gaps between frames: at least the pause (and the two-wire settle
-    // time), and not the other upload kind's pause. Measured where the
-    // frames arrive, with the simulator on a thread of its own; a frame read
-    // a little late shortens the gap to the next one, hence the few
-    // milliseconds allowed.
+    // time), and not the other upload kind's pause. Measured on the link's
+    // thread just before each item's frame goes out, where a timer can
+    // only be late.
     void pauses_data() {
         QTest::addColumn<Upload>("upload");
         QTest::addColumn<bool>("threeWire");
@@ -193,10 +193,8 @@ private slots:
         QFETCH(bool, threeWire);
         QFETCH(int, minGapMs);
         QFETCH(int, smallestGapBelowMs);
-        constexpr qint64 readLatenessNs = 5'000'000;
         Rig rig;
         QVERIFY(rig.start(threeWire));
-        rig.sim.runOnOwnThread();
         LinkTimings t = TestSupport::ShortTimings();
         t.pauseAll = 15ms;
         t.pauseBank = 60ms;
@@ -204,22 +202,29 @@ private slots:
         rig.link.setTimings(t);
         QElapsedTimer clock;
         clock.start();
+        QMutex mutex;
+        QList<qint64> beforeItem;
+        rig.link.setBeforeItem([&](int) {
+            const QMutexLocker lock(&mutex);
+            beforeItem << clock.nsecsElapsed();
+        });
         QCOMPARE(rig.run(upload), UploadResult::Completed);
         const qint64 total = clock.elapsed();
-        const QList<ScannerSim::Frame> frames = rig.sim.frames();
-        QCOMPARE(frames.size(), ExpectedFrames(upload, 0).size());
+        QCOMPARE(rig.sim.frames().size(), ExpectedFrames(upload, 0).size());
+        const QMutexLocker lock(&mutex);
+        QCOMPARE(beforeItem.size(), rig.sim.frames().size() - 2);
         qint64 smallest = std::numeric_limits<qint64>::max();
-        for (qsizetype i = 1; i < frames.size(); ++i) {
-            const qint64 gapNs = frames[i].receivedNs - frames[i - 1].receivedNs;
+        for (qsizetype i = 1; i < beforeItem.size(); ++i) {
+            const qint64 gapNs = beforeItem[i] - beforeItem[i - 1];
             smallest = std::min(smallest, gapNs);
-            QVERIFY2(gapNs >= minGapMs * 1'000'000LL - readLatenessNs,
-                     qPrintable(QStringLiteral("gap %1 before frame %2: %3 ns").arg(i).arg(i + 1).arg(gapNs)));
+            QVERIFY2(gapNs >= minGapMs * 1'000'000LL,
+                     qPrintable(QStringLiteral("gap before item %1: %2 ns").arg(i + 1).arg(gapNs)));
         }
         // A load that stretches every gap past the other kind's pause is
         // unlikely; one stretched gap is not.
         QVERIFY2(smallest < smallestGapBelowMs * 1'000'000LL, qPrintable(QString::number(smallest)));
-        // The last pause comes after the stop frame, before the port closes.
-        QVERIFY(total >= qint64(frames.size()) * minGapMs);
+        // The start frame and the stop frame get their pauses too.
+        QVERIFY(total >= qint64(rig.sim.frames().size()) * minGapMs);
     }
 
     void repliesInPieces() {
