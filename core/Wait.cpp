@@ -2,6 +2,8 @@
 
 #include "core/Globals.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,6 +25,13 @@ void runIdleActions() {
         if (context) action();
 }
 
+// Only the program's own thread counts its waits: the link waits on a
+// thread of its own and defers no window's close.
+bool onProgramThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
 void scheduleIdleActions() {
     if (!WhenWaitsEnd.isEmpty()) QTimer::singleShot(0, &runIdleActions);
 }
@@ -41,13 +50,16 @@ bool Loop::runUntil(QDeadlineTimer deadline) {
         timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer, &QTimer::timeout, &m_loop, &QEventLoop::quit);
         const auto flags = m_input == Input::Excluded ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
-        ++WaitDepth;
+        const bool counted = onProgramThread();
+        if (counted) ++WaitDepth;
         while (!m_woken && !deadline.hasExpired()) {
             if (!deadline.isForever()) timer.start(left(deadline));
             m_loop.exec(flags);
         }
-        WaitDepth = std::max(0, WaitDepth - 1);
-        if (WaitDepth == 0) scheduleIdleActions();
+        if (counted) {
+            WaitDepth = std::max(0, WaitDepth - 1);
+            if (WaitDepth == 0) scheduleIdleActions();
+        }
     }
     return std::exchange(m_woken, false);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The program's one way to wait on the user-interface thread: a local event
-// loop under a deadline on the monotonic clock, ended early by the signals
-// it is told to watch. Pauses and the link let user input through; web and
-// keychain requests keep it out. Window events run meanwhile, so windows ask
-// Depth() before closing and defer with WhenIdle().
+// The program's one way to wait: a local event loop under a deadline on the
+// monotonic clock, ended early by the signals it is told to watch. Pauses
+// and the link let user input through; web and keychain requests keep it
+// out. On the user-interface thread window events run meanwhile, so windows
+// ask Depth() before closing and defer with WhenIdle(). The link's own
+// thread paces its uploads with it too.
 //
 //     Wait::Loop wait(Wait::Input::Excluded);
 //     wait.wakeOn(job, &Job::finished);
@@ -49,8 +50,9 @@ private:
 // Waits `time` with window events running.
 void For(std::chrono::milliseconds time, Input input = Input::Allowed);
 
-// How many waits are running now, nested ones counted: above 0 a handler
-// is waiting somewhere below on the stack.
+// How many waits are running now on the program's thread, nested ones
+// counted: above 0 a handler is waiting somewhere below on the stack. Waits
+// on other threads are not counted.
 int Depth();
 
 // Runs `action` once no wait runs any more, from the event loop (at the next

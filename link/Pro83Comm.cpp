@@ -1,66 +1,138 @@
+// The link as the windows see it: its settings, the jobs it hands to its
+// thread, and the events it passes on in their order.
 #include "link/Pro83Comm.h"
 
-#include "core/CommLog.h"
+#include "link/LinkWorker.h"
 
 #include "core/Globals.h"
-#include "core/Utilities.h"
-#include "core/Wait.h"
 #include "core/Platform.h"
 #include "core/Records.h"
+#include "core/Utilities.h"
+#include "core/Wait.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QScopeGuard>
 
-#include <exception>
-#include <new>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
+#include <utility>
 
 namespace {
 
-QString Crlf() { return QStringLiteral("\r\n"); }
-
-// ">> " or "<< " + the first four bytes in hexadecimal + the rest.
-QByteArray FrameLine(const char* prefix, const QByteArray& bytes, const char* between) {
-    return prefix + bytes.left(4).toHex().toUpper() + between + bytes.mid(4);
-}
-
-bool LineLost(QSerialPort::SerialPortError e) {
-    switch (e) {
-    case QSerialPort::NoError:
-    case QSerialPort::UnsupportedOperationError:  // DTR on a pseudo-terminal
-    case QSerialPort::TimeoutError:
-        return false;
-    default:
-        return true;
-    }
-}
-
-std::int32_t BaudOf(speed_t s) {
-    static constexpr std::pair<speed_t, std::int32_t> table[] = {
-        {B0, 0},          {B50, 50},         {B75, 75},         {B110, 110},       {B134, 134},
-        {B150, 150},      {B200, 200},       {B300, 300},       {B600, 600},       {B1200, 1200},
-        {B1800, 1800},    {B2400, 2400},     {B4800, 4800},     {B9600, 9600},     {B19200, 19200},
-        {B38400, 38400},  {B57600, 57600},   {B115200, 115200}, {B230400, 230400}, {B460800, 460800},
-        {B921600, 921600}};
-    for (const auto& [code, baud] : table)
-        if (code == s) return baud;
-    return 0;
-}
+template <typename... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
-Pro83Comm::Pro83Comm(QObject* parent) : QObject(parent) {
-    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-        if (LineLost(e) && m_port.isOpen()) m_lineLost = true;
-    });
+void LinkEventQueue::Push(LinkEvent::Any event) {
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_events.push_back(std::move(event));
+    }
+    emit Pushed();
 }
 
-Pro83Comm::~Pro83Comm() { CloseComPort(); }
+std::optional<LinkEvent::Any> LinkEventQueue::Pop() {
+    const QMutexLocker lock(&m_mutex);
+    if (m_events.empty()) return std::nullopt;
+    LinkEvent::Any event = std::move(m_events.front());
+    m_events.pop_front();
+    return event;
+}
+
+Pro83Comm::Pro83Comm(QObject* parent) : QObject(parent) {
+    connect(&m_events, &LinkEventQueue::Pushed, this, &Pro83Comm::Drain, Qt::QueuedConnection);
+    m_worker = new LinkWorker(m_events);
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.setObjectName(QStringLiteral("Pro83Comm link"));
+    m_thread.start();
+}
+
+Pro83Comm::~Pro83Comm() {
+    LinkWorker* worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker] { worker->Stop(); }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void Pro83Comm::Call(const std::function<void(LinkWorker&)>& call) {
+    LinkWorker* worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, &call] { call(*worker); }, Qt::BlockingQueuedConnection);
+    Drain();  // what it had to tell, before the call returns
+}
+
+Pro83Comm::JobEnd Pro83Comm::RunJob(std::function<void(LinkWorker&)> job) {
+    JobEnd end;
+    JobEnd* const outerJob = std::exchange(m_job, &end);
+    // Called from a handler of the link's own events, this job's events
+    // must still get through while it waits.
+    const bool outerDispatch = std::exchange(m_dispatching, false);
+    const auto restore = qScopeGuard([&] {
+        m_job = outerJob;
+        m_dispatching = outerDispatch;
+    });
+    m_sending = true;
+    LinkWorker* worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, job = std::move(job)] { job(*worker); }, Qt::QueuedConnection);
+    Wait::Loop wait(Wait::Input::Allowed);
+    wait.wakeOn(this, &Pro83Comm::JobEnded);
+    while (!end.done) wait.runUntil(QDeadlineTimer(QDeadlineTimer::Forever));
+    return end;
+}
+
+void Pro83Comm::Drain() {
+    if (m_dispatching) return;  // a handler runs a loop of its own: the rest waits for it
+    m_dispatching = true;
+    const auto done = qScopeGuard([this] { m_dispatching = false; });
+    while (std::optional<LinkEvent::Any> event = m_events.Pop()) Dispatch(*event);
+}
+
+void Pro83Comm::Dispatch(LinkEvent::Any& event) {
+    using namespace LinkEvent;
+    const auto endJob = [this](auto note) {
+        m_sending = false;
+        if (m_job) {
+            note(*m_job);
+            m_job->done = true;
+        }
+    };
+    std::visit(Overloaded{
+                   [this](const Sending& e) {
+                       if (e.search) emit SendingSrch(quint8(e.number));
+                       else emit SendingChnl(quint8(e.number));
+                   },
+                   [this](const Debug& e) {
+                       if (m_inDebug) emit DebugInfo(e.list, QString::fromLatin1(e.line));
+                   },
+                   [this](const TimedOut&) { emit RxTimeOut(); },
+                   [this](const Port& e) { NotePort(e.state); },
+                   [this](const LinkEvent::LastCmd& e) { m_lastCmd = e.frame; },
+                   [](const Message& e) { Platform::MsgBox(e.text, MsgButtons::Ok, e.icon); },
+                   [this](const LogStopped&) { emit CommLogStopped(); },
+                   [this, &endJob](const Prepared& e) {
+                       m_commStatus = e.result.commStatus;
+                       m_powerOn = e.result.powerOn;
+                       m_baudRate = e.result.baudRate;
+                       m_settings = e.result.settings;
+                       endJob([&](JobEnd& end) { end.prepared = e.result.ok; });
+                       emit JobEnded();
+                   },
+                   [this, &endJob](const Ended& e) {
+                       endJob([&](JobEnd& end) { end.result = e.result; });
+                       emit UploadEnded(e.result);
+                       emit JobEnded();
+                   },
+               },
+               event);
+}
+
+void Pro83Comm::NotePort(const PortOpenState& state) {
+    if (state.change > m_portOpen.change) m_portOpen = state;
+}
 
 bool Pro83Comm::setCommPort(int port) {
     if (m_sending) return false;
@@ -68,15 +140,13 @@ bool Pro83Comm::setCommPort(int port) {
     return true;
 }
 
-bool Pro83Comm::ComPortOpen() const { return m_port.isOpen(); }
-
 void Pro83Comm::setComPortOpen(bool open) {
-    if (open == m_port.isOpen()) return;
-    if (open) {
-        if (!m_sending) OpenComPort();
-    } else {
-        CloseComPort();
-    }
+    if (open == ComPortOpen()) return;
+    if (open && m_sending) return;
+    const QString device = open ? m_portMap.Device(m_commPort) : QString();
+    PortOpenState state;
+    Call([&](LinkWorker& w) { state = open ? w.Open(device) : w.Close(); });
+    NotePort(state);
 }
 
 bool Pro83Comm::setCableType(std::int32_t type) {
@@ -85,283 +155,77 @@ bool Pro83Comm::setCableType(std::int32_t type) {
     return true;
 }
 
-// Why a device could not be opened, in the words the user needs.
-ErrInfo Pro83Comm::OpenFailure(const QString& device) const {
-    if (device.isEmpty() || m_port.error() == QSerialPort::DeviceNotFoundError || !QFileInfo::exists(device))
-        return {8002, QStringLiteral("Invalid Port Number")};
-    if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0 && errno == EACCES)
-        return {ErrNo::PermissionDenied,
-                QStringLiteral("Permission denied: your user account may not use %1 (it needs membership of the "
-                               "\"dialout\" group)")
-                    .arg(device)};
-    if (m_port.error() == QSerialPort::PermissionError) return {8005, QStringLiteral("Port already open")};
-    return {8002, m_port.errorString()};
-}
-
 Pro83Comm::PortState Pro83Comm::ProbePort(int n) {
     const QString device = m_portMap.Device(n);
     if (device.isEmpty() || !QFileInfo::exists(device)) return PortState::Missing;
-    if (m_port.isOpen() && m_openDevice == device) return PortState::InUse;  // our own upload holds it
-    QSerialPort probe;
-    probe.setPortName(device);
-    if (probe.open(QIODevice::ReadWrite)) {
-        probe.close();
-        return PortState::Free;
-    }
-    if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0 && errno == EACCES) return PortState::NoRights;
-    return PortState::InUse;
-}
-
-bool Pro83Comm::GetPortInfo(const QString& device) {
-    m_commStatus = 0;
-    // A device that is not there cannot be opened: no lock file is written
-    // and removed for it (a millisecond and more of every start).
-    if (device.isEmpty() || !QFileInfo::exists(device)) return false;
-    {
-        // The lock and the exclusive open keep out a second program.
-        QSerialPort probe;
-        probe.setPortName(device);
-        if (!probe.open(QIODevice::ReadWrite)) return false;
-    }
-    const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return false;
-    termios tio{};
-    const bool read = ::tcgetattr(fd, &tio) == 0;
-    ::close(fd);
-    if (!read) return false;
-    m_settings.baudRate = BaudOf(cfgetospeed(&tio));
-    switch (tio.c_cflag & CSIZE) {
-    case CS5: m_settings.byteSize = 5; break;
-    case CS6: m_settings.byteSize = 6; break;
-    case CS7: m_settings.byteSize = 7; break;
-    default: m_settings.byteSize = 8; break;
-    }
-    if (!(tio.c_cflag & PARENB)) m_settings.parity = 0;
-    else if (tio.c_cflag & CMSPAR) m_settings.parity = (tio.c_cflag & PARODD) ? 3 : 4;
-    else m_settings.parity = (tio.c_cflag & PARODD) ? 1 : 2;
-    m_settings.flags = std::uint32_t(tio.c_cflag);
-    m_commStatus = 1;
-    return true;
+    PortState state = PortState::InUse;
+    Call([&](LinkWorker& w) { state = w.Probe(device); });
+    return state;
 }
 
 bool Pro83Comm::Initialize() {
     if (m_sending) return false;
-    m_powerOn = m_port.isOpen();
-    if (!m_powerOn) {
-        const QString device = m_portMap.Device(m_commPort);
-        if (!GetPortInfo(device)) {
-            const QString com = QStringLiteral("COM") + QString::number(m_commPort);
-            const ErrInfo why = OpenFailure(device);
-            if (why.Number == ErrNo::PermissionDenied)
-                Platform::MsgBox(com + QStringLiteral(": Permission Denied!") + Crlf() + why.Description,
-                                 MsgButtons::Ok, MsgIcon::Critical);
-            else
-                Platform::MsgBox(com + QStringLiteral(": In Use!") + Crlf() +
-                                     QStringLiteral("Please Select a Different COM Port..."),
-                                 MsgButtons::Ok, MsgIcon::Critical);
-            return false;
-        }
-        m_baudRate = m_settings.baudRate;
-    }
-    if (m_inDebug)
-        emit DebugInfo(0, QStringLiteral("Setttings=%1,%2,%3,%4")
-                              .arg(m_settings.baudRate)
-                              .arg(m_settings.parity)
-                              .arg(m_settings.byteSize)
-                              .arg(QString::number(m_settings.flags, 16).toUpper()));
-    if (m_baudRate < 110) m_baudRate = 9600;
-    m_sending = true;  // the waits below let window events run
-    const auto done = qScopeGuard([this] { m_sending = false; });
-    Delay(m_timings.initBefore);
-    if (m_port.isOpen()) {
-        m_port.setBaudRate(m_baudRate);
-        m_port.setDataTerminalReady(false);
-        m_port.setDataTerminalReady(true);
-        m_port.clearError();
-    }
-    Delay(m_timings.initAfter);
-    if (m_inDebug) emit DebugInfo(0, QStringLiteral("ComState Ok"));
-    return true;
+    PortPreparation request;
+    request.device = m_portMap.Device(m_commPort);
+    request.commPort = m_commPort;
+    request.timings = m_timings;
+    request.commStatus = m_commStatus;
+    request.baudRate = m_baudRate;
+    request.settings = m_settings;
+    return RunJob([request](LinkWorker& w) { w.Prepare(request); }).prepared;
 }
 
-bool Pro83Comm::OpenComPort() {
-    if (m_port.isOpen()) return true;
-    const QString device = m_portMap.Device(m_commPort);
-    m_port.setPortName(device);
-    m_port.setBaudRate(QSerialPort::Baud9600);
-    m_port.setDataBits(QSerialPort::Data8);
-    m_port.setParity(QSerialPort::NoParity);
-    m_port.setStopBits(QSerialPort::OneStop);
-    m_port.setFlowControl(QSerialPort::NoFlowControl);
-    if (device.isEmpty() || !m_port.open(QIODevice::ReadWrite)) {
-        const ErrInfo why = OpenFailure(device);
-        m_port.clearError();
-        Platform::MsgBox(QStringLiteral("PortOpen: %1-%2").arg(why.Number).arg(why.Description), MsgButtons::Ok,
-                         MsgIcon::Critical);
-        return false;
-    }
-    m_port.setDataTerminalReady(true);  // fails on a pseudo-terminal, which needs none
-    m_port.clearError();
-    m_openDevice = device;
-    m_lineLost = false;
-    return true;
-}
+UploadResult Pro83Comm::SendAllChannels() { return RunUpload(UploadPlan::Kind::AllChannels, 0); }
 
-void Pro83Comm::CloseComPort() {
-    if (!m_port.isOpen()) return;
-    m_port.close();
-    m_port.clearError();
-}
-
-void Pro83Comm::Delay(LinkTimings::ms wait) { ModMain::Delay(wait); }
-
-void Pro83Comm::Log(quint8 list, const QByteArray& line) {
-    if (DebugFile.IsOpen()) {
-        ErrInfo err;
-        if (!DebugFile.WriteLine(line, err)) {
-            Platform::MsgBox(QStringLiteral("Comm log: %1 - %2").arg(err.Number).arg(err.Description) + Crlf() +
-                                 DebugFile.Path() + Crlf() + QStringLiteral("Logging has stopped."),
-                             MsgButtons::Ok, MsgIcon::Exclamation);
-            emit CommLogStopped();
-        }
-    }
-    if (m_inDebug) emit DebugInfo(list, QString::fromLatin1(line));
-}
-
-// Waits for the scanner's echo of `frame`: until nothing more is waiting and
-// the reply is at least as long as the frame. False on the deadline, when the
-// port is closed meanwhile, and when the line goes away.
-bool Pro83Comm::AwaitEcho(const QByteArray& frame, QByteArray& reply) {
-    const QDeadlineTimer deadline(m_timings.replyTimeout, Qt::PreciseTimer);
-    Wait::Loop wait(Wait::Input::Allowed);
-    wait.wakeOn(&m_port, &QSerialPort::readyRead);
-    wait.wakeOn(&m_port, &QSerialPort::aboutToClose);
-    const QMetaObject::Connection lost =
-        connect(&m_port, &QSerialPort::errorOccurred, &m_port, [&wait](QSerialPort::SerialPortError e) {
-            if (LineLost(e)) wait.wake();
-        });
-    const auto done = qScopeGuard([lost] { QObject::disconnect(lost); });
-    for (;;) {
-        if (!m_port.isOpen() || m_lineLost) return false;
-        reply += m_port.readAll();
-        if (reply.size() >= frame.size() && m_port.bytesAvailable() == 0) return true;
-        if (deadline.hasExpired()) return false;
-        wait.runUntil(deadline);
-    }
-}
-
-bool Pro83Comm::Get_ResponseTo(const QByteArray& frame) {
-    if (!m_port.isOpen()) return false;
-    if (frame.isEmpty()) return false;  // the builder failed and said so
-    Log(0, FrameLine(">> ", frame, ""));
-    bool ok = m_port.write(frame) == frame.size();
-    m_port.flush();
-    QByteArray reply;
-    if (ok && m_cableType == 2) {
-        m_port.readAll();  // no receive line: whatever came is noise
-        reply = frame;
-        Delay(m_timings.settle);
-        ok = m_port.isOpen() && !m_lineLost;
-    } else if (ok) {
-        ok = AwaitEcho(frame, reply);
-    }
-    if (!ok) {
-        Log(1, QByteArrayLiteral("<< Rx TimedOut..."));
-        return false;
-    }
-    Log(1, FrameLine("<< ", reply, " "));
-    return true;
-}
-
-UploadResult Pro83Comm::SendAllChannels() { return RunUpload(Kind::AllChannels, 0); }
-
-UploadResult Pro83Comm::SendSearch() { return RunUpload(Kind::Search, 0); }
+UploadResult Pro83Comm::SendSearch() { return RunUpload(UploadPlan::Kind::Search, 0); }
 
 UploadResult Pro83Comm::SendBank(int bank) {
     if (bank < 1 || bank > NumBanks) {
         if (!m_sending)
             Platform::MsgBox(QStringLiteral("SendBank: %1-Subscript out of range").arg(ErrNo::SubscriptOutOfRange) +
-                                 Crlf() +
+                                 QStringLiteral("\r\n") +
                                  QStringLiteral("Bank %1 is not a scan bank (1 to 10); nothing was sent.").arg(bank),
                              MsgButtons::Ok, MsgIcon::Critical);
         return UploadResult::Refused;
     }
-    return RunUpload(Kind::Bank, bank);
+    return RunUpload(UploadPlan::Kind::Bank, bank);
 }
 
-UploadResult Pro83Comm::RunUpload(Kind kind, int bank) {
-    if (m_sending || CurProf < 0 || CurProf >= MaxProfiles) return UploadResult::Refused;
-    m_sending = true;
-    const int profile = CurProf;  // the profile of this upload, whatever the user switches to meanwhile
-    int current = 0;              // channel or range being sent, for the failure message
-    UploadResult result = UploadResult::Failed;
-    {
-        const auto ended = qScopeGuard([this] {
-            CloseComPort();
-            m_sending = false;
-        });
-        try {
-            result = SendItems(kind, bank, profile, current);
-        } catch (const std::exception& e) {
-            const bool noMemory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
-            const char* name = kind == Kind::AllChannels ? "SendAll" : kind == Kind::Bank ? "SendBank" : "SendSearch";
-            QString text = QStringLiteral("%1: %2-%3")
-                               .arg(QLatin1String(name))
-                               .arg(noMemory ? 7 : ErrNo::InvalidProcedureCall)
-                               .arg(noMemory ? QStringLiteral("Out of memory") : QString::fromLocal8Bit(e.what()));
-            if (kind == Kind::Bank) text += Crlf() + QStringLiteral("CH:%1 ").arg(current) + QString::fromLatin1(m_lastCmd);
-            Platform::MsgBox(text, MsgButtons::Ok, MsgIcon::Critical);
-            result = UploadResult::Failed;
-        }
-    }
-    emit UploadEnded(result);
-    return result;
-}
-
-UploadResult Pro83Comm::SendItems(Kind kind, int bank, int profile, int& current) {
-    const LinkTimings::ms pause = kind == Kind::Bank ? m_timings.pauseBank : m_timings.pauseAll;
-    const auto timedOut = [this] {
-        CloseComPort();
-        emit RxTimeOut();
-        return UploadResult::TimedOut;
-    };
-
-    OpenComPort();
-    if (kind == Kind::Bank) m_lastCmd.clear();
-    if (!Get_ResponseTo(BuildStartCom())) return timedOut();
-    Delay(pause);
-
-    if (kind == Kind::Search) {
+UploadPlan Pro83Comm::MakePlan(UploadPlan::Kind kind, int bank, int profile) {
+    UploadPlan plan;
+    plan.kind = kind;
+    plan.device = m_portMap.Device(m_commPort);
+    plan.cableType = m_cableType;
+    plan.timings = m_timings;
+    plan.beforeItem = m_beforeItem;
+    plan.startFrame = BuildStartCom();
+    plan.stopFrame = BuildStopCom();
+    const ProfRec& prof = ProfData[std::size_t(profile)];
+    if (kind == UploadPlan::Kind::Search) {
         for (int range = 1; range <= NumSrchs; ++range) {
-            current = range;
-            emit SendingSrch(quint8(range));
-            const SrchRec& rec = ProfData[profile].Srchs[range];
-            m_lastCmd = BuildSearchStr(std::uint8_t(range), Freq2Str(rec.LowFreq), Freq2Str(rec.HighFreq));
-            if (!Get_ResponseTo(m_lastCmd)) return timedOut();
-            Delay(pause);
+            const SrchRec& rec = prof.Srchs[range];
+            plan.items.append({range, BuildSearchStr(std::uint8_t(range), Freq2Str(rec.LowFreq), Freq2Str(rec.HighFreq))});
         }
-    } else {
-        const int first = kind == Kind::Bank ? bank : 1;
-        const int last = kind == Kind::Bank ? bank : NumBanks;
-        for (int b = first; b <= last; ++b) {
-            for (int slot = 1; slot <= ChnlsPerBank; ++slot) {
-                const int n = ChannelNumber(b, slot);
-                current = n;
-                emit SendingChnl(quint8(n));
-                const ChnlRec& rec = ProfData[profile].Banks[b].Chnls[slot];
-                m_lastCmd = BuildChanStr(std::uint8_t(n), Freq2Str(rec.Freq), rec.Delay, rec.Priority, rec.LockOut);
-                if (!Get_ResponseTo(m_lastCmd)) return timedOut();
-                Delay(pause);
-            }
+        return plan;
+    }
+    const int first = kind == UploadPlan::Kind::Bank ? bank : 1;
+    const int last = kind == UploadPlan::Kind::Bank ? bank : NumBanks;
+    for (int b = first; b <= last; ++b) {
+        for (int slot = 1; slot <= ChnlsPerBank; ++slot) {
+            const int n = ChannelNumber(b, slot);
+            const ChnlRec& rec = prof.Banks[b].Chnls[slot];
+            plan.items.append(
+                {n, BuildChanStr(std::uint8_t(n), Freq2Str(rec.Freq), rec.Delay, rec.Priority, rec.LockOut)});
         }
     }
+    return plan;
+}
 
-    UploadResult result = UploadResult::Completed;
-    if (!Get_ResponseTo(BuildStopCom())) {
-        emit RxTimeOut();  // the port is still open; the host may close it
-        result = UploadResult::TimedOut;
-    }
-    Delay(pause);
-    CloseComPort();
-    return result;
+UploadResult Pro83Comm::RunUpload(UploadPlan::Kind kind, int bank) {
+    if (m_sending || CurProf < 0 || CurProf >= MaxProfiles) return UploadResult::Refused;
+    m_sending = true;  // a frame that cannot be built is reported, with events running
+    // What goes out is copied now: later edits, a profile switch or a
+    // cleared bank do not reach this upload.
+    UploadPlan plan = MakePlan(kind, bank, CurProf);
+    return RunJob([plan = std::move(plan)](LinkWorker& w) { w.Upload(plan); }).result;
 }

@@ -1,35 +1,28 @@
 #pragma once
 // The serial link to the PRO-83: probes and prepares a COM port, frames the
 // scanner's commands and uploads one bank, all banks or the search bank of
-// the current profile. It runs on the user-interface thread; its waits let
-// window events run, so it refuses to be re-entered while an upload is on
-// the stack.
+// the current profile. The port, the exchanges and the pauses live on the
+// link's own thread (LinkWorker), so no window, request or busy handler can
+// hold an upload; an upload sends the records as they were when it started.
+// The calls themselves return when the transfer has ended, with window
+// events running meanwhile, and the link's events reach the window's thread
+// one at a time in the order they happened. It refuses to be re-entered
+// while an upload or Initialize runs.
 
 #include "core/ErrorReport.h"
+#include "link/LinkJobs.h"
 #include "link/LinkTimings.h"
 #include "link/PortMap.h"
 
 #include <QByteArray>
 #include <QObject>
-#include <QSerialPort>
 #include <QString>
+#include <QThread>
 
 #include <cstdint>
+#include <functional>
 
-enum class UploadResult {
-    Completed,  // every frame was exchanged
-    TimedOut,   // a frame got no reply in time, or the line went away (RxTimeOut was raised)
-    Failed,     // an unexpected failure, already shown to the user
-    Refused,    // nothing was sent: another upload runs, or the bank number is wrong
-};
-
-// The line settings of a port as the system reports them.
-struct PortSettings {
-    std::int32_t baudRate = 0;
-    std::uint8_t byteSize = 0;
-    std::uint8_t parity = 0;   // 0 none, 1 odd, 2 even, 3 mark, 4 space
-    std::uint32_t flags = 0;   // the termios control flags
-};
+class LinkWorker;
 
 class Pro83Comm : public QObject {
     Q_OBJECT
@@ -54,7 +47,8 @@ public:
     int CommPort() const { return m_commPort; }
     // False (and nothing changes) while an upload runs.
     bool setCommPort(int port);
-    bool ComPortOpen() const;
+    // Whether the port is open, as of the link's event being handled now.
+    bool ComPortOpen() const { return m_portOpen.open; }
     // Opening is refused while an upload runs; closing always works (the
     // host closes the port in its time-out handler).
     void setComPortOpen(bool open);
@@ -66,15 +60,15 @@ public:
     bool PowerOn() const { return m_powerOn; }
     // The baud rate Initialize prepared (9600 for a port reading below 110).
     std::int32_t BaudRate() const { return m_baudRate; }
-    // The line settings last read by GetPortInfo.
+    // The line settings last read by the port check.
     const PortSettings& LastPortSettings() const { return m_settings; }
     // The last channel or search frame built by an upload.
     const QByteArray& LastCmd() const { return m_lastCmd; }
+    // An upload or Initialize runs.
     bool IsSending() const { return m_sending; }
 
-    enum class PortState { Free, Missing, InUse, NoRights };
-    // What opening COM n would meet: free, no such device, held by a
-    // program (this one too), or refused to the user.
+    using PortState = ::PortState;
+    // What opening COM n would meet.
     PortState ProbePort(int n);
     // COM n names a device and no program holds it.
     bool COMAvailable(int n) { return ProbePort(n) == PortState::Free; }
@@ -90,6 +84,9 @@ public:
     void setTimings(const LinkTimings& t) { m_timings = t; }
     const LinkTimings& timings() const { return m_timings; }
     PortMap& portMap() { return m_portMap; }
+    // Only tests: runs on the link's thread before each item's frame; what
+    // it throws is an unexpected failure of the upload.
+    void setBeforeItem(std::function<void(int)> hook) { m_beforeItem = std::move(hook); }
 
 signals:
     // List 0: sent frames and status lines; list 1: received lines. Only
@@ -102,23 +99,35 @@ signals:
     void UploadEnded(UploadResult result);
     // The comm log could not be written and was closed (the user was told).
     void CommLogStopped();
+    // The last event of an upload or of Initialize has been handled.
+    void JobEnded();
 
 private:
-    enum class Kind { AllChannels, Bank, Search };
+    // Where a job's end is noted; a job started from a handler of the link's
+    // own events has its own.
+    struct JobEnd {
+        bool done = false;
+        UploadResult result = UploadResult::Failed;
+        bool prepared = false;
+    };
 
-    UploadResult RunUpload(Kind kind, int bank);
-    UploadResult SendItems(Kind kind, int bank, int profile, int& current);
-    bool OpenComPort();
-    void CloseComPort();
-    void Delay(LinkTimings::ms wait);
-    bool Get_ResponseTo(const QByteArray& frame);
-    bool AwaitEcho(const QByteArray& frame, QByteArray& reply);
-    bool GetPortInfo(const QString& device);
-    void Log(quint8 list, const QByteArray& line);
-    ErrInfo OpenFailure(const QString& device) const;
+    UploadResult RunUpload(UploadPlan::Kind kind, int bank);
+    UploadPlan MakePlan(UploadPlan::Kind kind, int bank, int profile);
+    // Starts `job` on the link's thread and waits, with window events
+    // running, until its last event has been handled.
+    JobEnd RunJob(std::function<void(LinkWorker&)> job);
+    // Runs `call` on the link's thread and returns when it has.
+    void Call(const std::function<void(LinkWorker&)>& call);
+    void Drain();
+    void Dispatch(LinkEvent::Any& event);
+    void NotePort(const PortOpenState& state);
 
-    QSerialPort m_port;
-    QString m_openDevice;  // the device of m_port while it is open
+    LinkEventQueue m_events;
+    QThread m_thread;
+    LinkWorker* m_worker = nullptr;
+    JobEnd* m_job = nullptr;
+    bool m_dispatching = false;
+
     LinkTimings m_timings = LinkTimings::Protocol();
     PortMap m_portMap;
     int m_commPort = 2;
@@ -128,7 +137,8 @@ private:
     bool m_powerOn = false;
     std::int32_t m_baudRate = 9600;
     PortSettings m_settings;
+    PortOpenState m_portOpen;
     QByteArray m_lastCmd;
     bool m_sending = false;
-    bool m_lineLost = false;  // hang-up or port error during the current wait
+    std::function<void(int)> m_beforeItem;
 };

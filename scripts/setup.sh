@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev libgl-dev
   libpugixml-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-liberation2 ca-certificates
-  dbus dbus-x11 gnome-keyring poppler-utils locales xvfb
+  dbus dbus-x11 gnome-keyring poppler-utils locales xvfb openbox
 )
 
 sudo_cmd=()

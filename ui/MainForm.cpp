@@ -78,10 +78,14 @@ MainForm::MainForm(FileDialogs& files, QWidget* parent) : QMainWindow(parent), m
     TabStrip::SetCaption(*m_scanBanks->BankTab, SearchBank - 1, SrchName);
     CurBank = 1;
 
+    // The saved port and cable reach the link now; its check and
+    // preparation (over a second with a port that opens) run once the
+    // window has been painted. Until then the uploads, the port and the
+    // cable wait.
     m_link->setInDebug(false);
     m_link->setCableType(Pro83Cable);
     m_link->setCommPort(CommPort);
-    m_link->Initialize();
+    SetUploading(true);
 
     {
         const QSignalBlocker quiet(m_scanBanks->BankTab);
@@ -99,6 +103,22 @@ MainForm::MainForm(FileDialogs& files, QWidget* parent) : QMainWindow(parent), m
 }
 
 MainForm::~MainForm() = default;
+
+bool MainForm::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint && !m_linkStarted) {
+        m_linkStarted = true;
+        QTimer::singleShot(0, this, &MainForm::InitializeLink);
+    }
+    return handled;
+}
+
+void MainForm::InitializeLink() {
+    if (m_closing) return;
+    m_link->Initialize();  // tells of a port it cannot use, over this window
+    SetUploading(false);
+    m_linkReady = true;
+}
 
 void MainForm::BuildControls() {
     auto* central = new QWidget(this);

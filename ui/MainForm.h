@@ -50,8 +50,10 @@ public:
     static constexpr int FrmHeight = DesignSize::MainForm.FrmHeight;
     static constexpr int FrmWidth = DesignSize::MainForm.FrmWidth;
 
-    // Runs the start sequence: tabs filled, the link initialised, profile 0
-    // and bank 1 shown. `files` answers the file commands.
+    // Runs the start sequence: tabs filled, the saved port and cable handed
+    // to the link, profile 0 and bank 1 shown. The link is initialised from
+    // the event loop once the window has been painted (LinkReady).
+    // `files` answers the file commands.
     // `printerDialog` answers the print preview's Print; without one the
     // system's printer dialog does.
     explicit MainForm(FileDialogs& files, QWidget* parent = nullptr);
@@ -93,12 +95,15 @@ public:
     void EndSession();
 
     Pro83Comm& Link() { return *m_link; }
+    // The link's Initialize of the start has returned.
+    bool LinkReady() const { return m_linkReady; }
     FileDialogs& Files() { return m_files; }
     ChannelTableModel& BankModel() { return *m_bankModel; }
     SearchTableModel& SearchModel() { return *m_searchModel; }
     ChannelTableModel& AllChannelsModel() { return *m_allModel; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -205,6 +210,8 @@ private:
     void ShowPrintPreview(QTreeView& list, const QString& description);
     PrinterDialog& Printers();
 
+    // The start's Initialize, after the first paint (MainForm.cpp).
+    void InitializeLink();
     // The close (MainForm.cpp) and the end of the session
     // (MainFormSession.cpp). SaveForClose stores what the close stores;
     // the other windows are unloaded only when no wait runs in them.
@@ -250,6 +257,8 @@ private:
     QList<QPointer<QWidget>> m_windows;
     QTimer m_closeRetry;  // a close asked for while a wait runs
     bool m_closing = false;
+    bool m_linkStarted = false;
+    bool m_linkReady = false;
 
     // The end of the session: asked for, its save done, retried while
     // another save is on the stack.

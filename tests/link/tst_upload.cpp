@@ -12,6 +12,7 @@
 #include "tests/support/link/ScannerSim.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTimer>
@@ -174,10 +175,9 @@ private slots:
     }
 
     // Gaps between frames: at least the pause (and the two-wire settle
-    // time), and not the other upload kind's pause. Measured where the link
-    // hands each frame over: when the simulator reads a frame depends on
-    // when its turn in the event loop comes, so a late read of one frame
-    // shortens the gap to the next one.
+    // time), and not the other upload kind's pause. Measured on the link's
+    // thread just before each item's frame goes out, where a timer can
+    // only be late.
     void pauses_data() {
         QTest::addColumn<Upload>("upload");
         QTest::addColumn<bool>("threeWire");
@@ -202,26 +202,29 @@ private slots:
         rig.link.setTimings(t);
         QElapsedTimer clock;
         clock.start();
-        QList<qint64> handedOver;
-        connect(&rig.link, &Pro83Comm::DebugInfo, this, [&](quint8 list, const QString&) {
-            if (list == 0) handedOver << clock.nsecsElapsed();
+        QMutex mutex;
+        QList<qint64> beforeItem;
+        rig.link.setBeforeItem([&](int) {
+            const QMutexLocker lock(&mutex);
+            beforeItem << clock.nsecsElapsed();
         });
         QCOMPARE(rig.run(upload), UploadResult::Completed);
         const qint64 total = clock.elapsed();
         QCOMPARE(rig.sim.frames().size(), ExpectedFrames(upload, 0).size());
-        QCOMPARE(handedOver.size(), rig.sim.frames().size());
+        const QMutexLocker lock(&mutex);
+        QCOMPARE(beforeItem.size(), rig.sim.frames().size() - 2);
         qint64 smallest = std::numeric_limits<qint64>::max();
-        for (qsizetype i = 1; i < handedOver.size(); ++i) {
-            const qint64 gapNs = handedOver[i] - handedOver[i - 1];
+        for (qsizetype i = 1; i < beforeItem.size(); ++i) {
+            const qint64 gapNs = beforeItem[i] - beforeItem[i - 1];
             smallest = std::min(smallest, gapNs);
             QVERIFY2(gapNs >= minGapMs * 1'000'000LL,
-                     qPrintable(QStringLiteral("gap %1 before frame %2: %3 ns").arg(i).arg(i + 1).arg(gapNs)));
+                     qPrintable(QStringLiteral("gap before item %1: %2 ns").arg(i + 1).arg(gapNs)));
         }
         // A load that stretches every gap past the other kind's pause is
         // unlikely; one stretched gap is not.
         QVERIFY2(smallest < smallestGapBelowMs * 1'000'000LL, qPrintable(QString::number(smallest)));
-        // The last pause comes after the stop frame, before the port closes.
-        QVERIFY(total >= qint64(handedOver.size()) * minGapMs);
+        // The start frame and the stop frame get their pauses too.
+        QVERIFY(total >= qint64(rig.sim.frames().size()) * minGapMs);
     }
 
     void repliesInPieces() {
@@ -386,14 +389,15 @@ private slots:
         QVERIFY(rig.link.setCommPort(5));
     }
 
-    // The profile current at the start goes out, whatever the user switches
-    // to; an edit made meanwhile to a later record goes out with it.
-    void sendsTheProfileItStartedWith() {
+    // What goes out is the profile current at the start as it was then,
+    // whatever the user switches to or edits meanwhile.
+    void sendsTheProfileAsItWasAtTheStart() {
         Rig rig;
         QVERIFY(rig.start());
         FillProfile(1);
         FillProfile(2);
         CurProf = 1;
+        const QList<QByteArray> atStart = ExpectedFrames(Upload::Bank3, 1);
         connect(&rig.link, &Pro83Comm::SendingChnl, this, [&](quint8 n) {
             if (n != 45) return;
             CurProf = 2;
@@ -401,25 +405,21 @@ private slots:
             ProfData[1].Banks[3].Chnls[10].LockOut = true;
         });
         QCOMPARE(rig.link.SendBank(3), UploadResult::Completed);
-        QCOMPARE(rig.received(), ExpectedFrames(Upload::Bank3, 1));
-        QCOMPARE(rig.sim.frames()[10].freq, QByteArray("162.5500"));
-        QCOMPARE(rig.sim.frames()[10].flags.at(0), 'S');
+        QCOMPARE(rig.received(), atStart);
+        QVERIFY(atStart != ExpectedFrames(Upload::Bank3, 1));
     }
 
-    // An unexpected failure: the box of the Part, the port closed and the
-    // host told that the upload ended.
+    // An unexpected failure on the link's thread: the box of the Part, the
+    // port closed and the host told that the upload ended.
     void unexpectedFailureClosesThePort() {
         Rig rig;
         QVERIFY(rig.start());
-        bool openWhenThrown = false;
-        connect(&rig.link, &Pro83Comm::SendingChnl, this, [&](quint8 n) {
-            if (n != 45) return;
-            openWhenThrown = rig.link.ComPortOpen();
-            throw std::runtime_error("injected failure");
+        rig.link.setBeforeItem([](int n) {
+            if (n == 45) throw std::runtime_error("injected failure");
         });
         QSignalSpy ended(&rig.link, &Pro83Comm::UploadEnded);
         QCOMPARE(rig.link.SendBank(3), UploadResult::Failed);
-        QVERIFY(openWhenThrown);
+        QCOMPARE(rig.sim.frames().size(), 5);  // start, 41 to 44: the port was open
         QVERIFY(!rig.link.ComPortOpen());
         QCOMPARE(ended.size(), 1);
         QCOMPARE(rig.messages.calls.size(), 1);

@@ -162,10 +162,13 @@ private slots:
         edit(2, QStringLiteral("Kept"));
         bool savedDuring = false;
         bool visibleDuring = false;
+        // The link's events reach the window one at a time, so the signal's
+        // turn may come after channel 6 is told; waiting in its handler lets
+        // it come while the upload still runs.
         connect(&form->Link(), &Pro83Comm::SendingChnl, form, [&](quint8 n) {
             if (n == 5) ::raise(SIGTERM);
-            if (n != 15) return;
-            savedDuring = saved(run, 2, ",Kept,");
+            if (n != 6) return;
+            savedDuring = QTest::qWaitFor([&] { return saved(run, 2, ",Kept,"); }, 5000) && form->Link().IsSending();
             visibleDuring = form->isVisible();
         });
         QVERIFY(TestSupport::triggerMenuItem(*form, QStringLiteral("Upload &Current Bank")));

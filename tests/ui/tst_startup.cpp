@@ -1,10 +1,16 @@
 #include "core/Globals.h"
 #include "core/Registry.h"
 #include "core/Startup.h"
+#include "link/Pro83Comm.h"
 #include "tests/support/GuiTestMain.h"
+#include "tests/support/link/ScannerSim.h"
 #include "tests/support/ui/MainWindowTestSupport.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
 
 
 namespace {
@@ -17,6 +23,27 @@ QStringList dataFiles(const QString& root) {
     out.sort();
     return out;
 }
+
+// Message boxes that note where the main window was when each came.
+class WindowStateMessages final : public MessageBoxes {
+public:
+    explicit WindowStateMessages(TestSupport::MainWindowRun& run) : m_run(run) { Platform::setMessages(this); }
+    ~WindowStateMessages() override { Platform::setMessages(&m_run.messages); }
+
+    MsgResult MsgBox(const QString& text, MsgButtons, MsgIcon, const QString&) override {
+        const MainForm* form = m_run.form();
+        texts << text;
+        overMainWindow << (form && form->isVisible() && form->windowHandle() && form->windowHandle()->isExposed() &&
+                           QApplication::activeWindow() == form);
+        return MsgResult::Ok;
+    }
+
+    QStringList texts;
+    QList<bool> overMainWindow;
+
+private:
+    TestSupport::MainWindowRun& m_run;
+};
 
 }  // namespace
 
@@ -93,6 +120,77 @@ private slots:
         for (const QString& f : others) QVERIFY2(run.folder.read(f) == "left\r\n", qPrintable(f));
         QVERIFY(QFileInfo(run.folder.file(QStringLiteral("Banks/.Bandwright-dir123.tmp"))).isDir());
         QVERIFY(QFileInfo(run.folder.file(QStringLiteral(".Bandwright-link12.tmp"))).isSymLink());
+    }
+
+    // The filled window is shown first; the link checks the saved port from
+    // the event loop after the first paint, and the commands that need the
+    // port wait for that check. A port it cannot use is told over the
+    // window. The saved port and cable are the link's before the check.
+    void windowComesBeforeThePortCheck_data() {
+        QTest::addColumn<bool>("portThere");
+        QTest::newRow("no such port") << false;
+        QTest::newRow("a scanner on COM4") << true;
+    }
+
+    void windowComesBeforeThePortCheck() {
+        QFETCH(bool, portThere);
+        TestSupport::MainWindowRun run;
+        TestSupport::ScannerSim sim;
+        if (portThere) {
+            QVERIFY(sim.open());
+            run.ports.insert(4, sim.slavePath());
+        }
+        run.folder.write(QStringLiteral("Main.ini"), "[Settings]\r\nPro83Cable=2\r\nCommPort=4\r\n");
+        WindowStateMessages messages(run);
+        QElapsedTimer clock;
+        clock.start();
+        MainForm* form = run.start(TestSupport::MainWindowRun::Until::Shown);
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Bandwright [Main]"));
+        QCOMPARE(form->Link().CommPort(), 4);
+        QCOMPARE(form->Link().CableType(), 2);
+        if (portThere) {
+            // The check and preparation take 1.3 s: the window is long up.
+            QVERIFY(!form->LinkReady());
+            QCOMPARE(TestSupport::enabledLinkCommands(*form), QStringList());
+            QVERIFY(!TestSupport::triggerMenuItem(*form, QStringLiteral("Upload &Current Bank")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(form->LinkReady(), 10000);
+        QCOMPARE(TestSupport::enabledLinkCommands(*form), TestSupport::LinkCommands());
+        if (portThere) {
+            QVERIFY(clock.elapsed() >= 1300);
+            QCOMPARE(form->Link().CommStatus(), 1);
+            QVERIFY(messages.texts.isEmpty());
+        } else {
+            QCOMPARE(form->Link().CommStatus(), 0);
+            QCOMPARE(messages.texts.size(), 1);
+            QVERIFY(messages.texts[0].startsWith(QLatin1String("COM4: In Use!")));
+            QCOMPARE(messages.overMainWindow, QList<bool>{true});
+        }
+        QVERIFY(sim.frames().isEmpty());  // a check sends nothing
+    }
+
+    // A close asked for while the start's check runs waits for it.
+    void closeDuringThePortCheckWaits() {
+        TestSupport::MainWindowRun run;
+        TestSupport::ScannerSim sim;
+        QVERIFY(sim.open());
+        run.ports.insert(1, sim.slavePath());
+        run.folder.write(QStringLiteral("Main.ini"), "[Settings]\r\nCommPort=1\r\n");
+        MainForm* form = run.start(TestSupport::MainWindowRun::Until::Shown);
+        QVERIFY(form);
+        ProfData[0].Changed = true;
+        bool checking = false, closedAtOnce = true;
+        QTimer::singleShot(300, form, [&] {
+            checking = form->Link().IsSending() && !form->LinkReady();
+            form->close();
+            closedAtOnce = !form->isVisible();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 10000);
+        QVERIFY(checking);
+        QVERIFY(!closedAtOnce);
+        QVERIFY(form->LinkReady());
+        QVERIFY(QFile::exists(run.folder.file(QStringLiteral("Main.ini"))));
     }
 };
 

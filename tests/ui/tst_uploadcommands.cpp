@@ -1,6 +1,8 @@
 // The Scanner menu through the real window against the simulated scanner:
 // the progress, the time-out, the refusal on the search tab, the commands
-// held back and the close deferred during an upload; the COM-port window.
+// held back and the close deferred during an upload; an upload that keeps
+// its pace and its bank whatever the window does meanwhile, and a pulled
+// cable; the COM-port window.
 
 #include "core/Globals.h"
 #include "link/Pro83Comm.h"
@@ -9,8 +11,12 @@
 #include "tests/support/link/LinkTestSupport.h"
 #include "tests/support/link/ScannerSim.h"
 #include "tests/support/ui/MainWindowTestSupport.h"
+#include "tests/support/webservice/FakeService.h"
+#include "webservice/HttpExchange.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,11 +25,13 @@
 
 using TestSupport::MainWindowRun;
 using TestSupport::ScannerSim;
+using TestSupport::enabledLinkCommands;
+using TestSupport::LinkCommands;
+using TestSupport::startWithScanner;
+using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* HeldItems[] = {"UploadAllBanksMenuItem", "UploadCurrBankMenuItem", "UploadSrchBankMenuItem",
-                                     "ComPortMenuItem", "CableTypeMenuItem"};
 const QString TimeOutText =
     QStringLiteral("Scanner Timed Out while Receiving!\r\nPlease Check Connections to Scanner and Try Again");
 
@@ -35,27 +43,6 @@ QLineEdit* progressBox(const MainForm& f) { return child<QLineEdit>(f, "SndBankT
 QLabel* progressLabel(const MainForm& f) { return child<QLabel>(f, "Label_1"); }
 
 bool progressShown(const MainForm& f) { return progressBox(f)->isVisible() || progressLabel(f)->isVisible(); }
-
-// Which of the held items are enabled now.
-QStringList enabledHeldItems(const MainForm& f) {
-    QStringList out;
-    for (const char* name : HeldItems)
-        if (child<QAction>(f, name)->isEnabled()) out << QLatin1String(name);
-    return out;
-}
-
-// The program started on a three-wire cable and COM1, and then a scanner
-// put on COM1: the start's own initialising is not kept waiting by it.
-MainForm* startWithScanner(MainWindowRun& run, ScannerSim& sim, int com = 1) {
-    run.folder.write(QStringLiteral("Main.ini"), "[Settings]\r\nPro83Cable=3\r\nCommPort=" + QByteArray::number(com) + "\r\n");
-    MainForm* form = run.start();
-    if (!form || !sim.open()) return nullptr;
-    sim.setByteTime(std::chrono::nanoseconds(0));
-    run.ports.insert(com, sim.slavePath());
-    TestSupport::MapOnlyPorts(run.ports);
-    form->Link().setTimings(TestSupport::ShortTimings());
-    return form;
-}
 
 // The progress as the window shows it at each of the link's steps.
 struct ProgressLog {
@@ -70,12 +57,32 @@ struct ProgressLog {
             boxTexts << progressBox(form)->text();
             captions << progressLabel(form)->text();
             alwaysShown = alwaysShown && progressBox(form)->isVisible() && progressLabel(form)->isVisible();
-            heldEnabled << enabledHeldItems(form);
+            heldEnabled << enabledLinkCommands(form);
         };
         QObject::connect(&form.Link(), &Pro83Comm::SendingChnl, &form, record);
         QObject::connect(&form.Link(), &Pro83Comm::SendingSrch, &form, record);
     }
 };
+
+// What the window does while bank 1 goes out, from a timer started at
+// channel 5.
+enum class Meanwhile { ModalWindow, WebRequest, BankCleared, BusyThread };
+
+// Bank 1 of the main profile with twenty distinct channels, and the frames
+// an upload of it sends now.
+QList<QByteArray> FillBank1() {
+    QList<QByteArray> frames{Pro83Comm::BuildStartCom()};
+    for (int slot = 1; slot <= ChnlsPerBank; ++slot) {
+        ChnlRec& c = ProfData[0].Banks[1].Chnls[slot];
+        c.Freq = 150'000'000.0 + slot * 112'500.0;
+        c.Desc = QStringLiteral("Sent %1").arg(slot);
+        c.Delay = slot % 2 == 0;
+        c.Priority = slot == 3;
+        c.LockOut = slot % 7 == 0;
+        frames << Pro83Comm::BuildChanStr(std::uint8_t(slot), Pro83Comm::Freq2Str(c.Freq), c.Delay, c.Priority, c.LockOut);
+    }
+    return frames << Pro83Comm::BuildStopCom();
+}
 
 QStringList numbers(int from, int to) {
     QStringList out;
@@ -121,7 +128,7 @@ private slots:
         QVERIFY(log.heldEnabled.isEmpty());
         // Gone at the end, the commands back.
         QVERIFY(!progressShown(*form));
-        QCOMPARE(enabledHeldItems(*form).size(), int(std::size(HeldItems)));
+        QCOMPARE(enabledLinkCommands(*form), LinkCommands());
         QCOMPARE(sim.frames().size(), last - first + 3);
         QVERIFY2(sim.problems().isEmpty(), qPrintable(sim.problems().join(u'\n')));
         QVERIFY(run.messages.calls.isEmpty());
@@ -163,7 +170,7 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("Bandwright"));
         QCOMPARE(sim.frames().size(), silentFrom);  // nothing after the unanswered frame
         QVERIFY(!progressShown(*form));
-        QCOMPARE(enabledHeldItems(*form).size(), int(std::size(HeldItems)));
+        QCOMPARE(enabledLinkCommands(*form), LinkCommands());
 
         // The next upload opens the port again.
         sim.silentFrom(0);
@@ -187,7 +194,7 @@ private slots:
         QVERIFY(run.messages.errorDialogs().isEmpty());
         QVERIFY(sim.frames().isEmpty());
         QVERIFY(!progressShown(*form));
-        QCOMPARE(enabledHeldItems(*form).size(), int(std::size(HeldItems)));
+        QCOMPARE(enabledLinkCommands(*form), LinkCommands());
     }
 
     // During an upload the uploads, the port and the cable wait; a close
@@ -208,7 +215,7 @@ private slots:
         bool visibleAtEnd = false;
         connect(&form->Link(), &Pro83Comm::SendingChnl, form, [&](quint8 n) {
             if (n != 5) return;
-            heldDuring = enabledHeldItems(*form);
+            heldDuring = enabledLinkCommands(*form);
             for (const char* name : {"PrintBankMenuItem", "LoadProfileMenuItem", "AboutMenuItem", "ExitMenuItem"})
                 if (child<QAction>(*form, name)->isEnabled()) othersDuring << QLatin1String(name);
             // A second upload from its shortcut's item is not possible now.
@@ -228,6 +235,135 @@ private slots:
         QTRY_VERIFY(!form->isVisible());
         QVERIFY(run.folder.read(QStringLiteral("Banks/Bank02.B83")).contains(",Kept,"));
         QVERIFY(run.folder.read(QStringLiteral("Main.ini")).contains("MainWindowPos="));
+    }
+
+    // Whatever the window does meanwhile, an upload keeps its pace and sends
+    // the bank as it was when it started; its end still reaches the window
+    // (menus back, progress gone), and the call returns after that end, or
+    // once a window opened meanwhile has closed.
+    void uploadKeepsItsPaceAndItsBank_data() {
+        QTest::addColumn<Meanwhile>("meanwhile");
+        QTest::newRow("a modal window open for 2 s") << Meanwhile::ModalWindow;
+        QTest::newRow("a web request answered after 1.5 s") << Meanwhile::WebRequest;
+        QTest::newRow("the bank being sent cleared") << Meanwhile::BankCleared;
+        QTest::newRow("the window's thread busy for 1 s") << Meanwhile::BusyThread;
+    }
+
+    void uploadKeepsItsPaceAndItsBank() {
+        QFETCH(Meanwhile, meanwhile);
+        constexpr auto pause = 100ms;
+        constexpr qint64 slackNs = 50'000'000;
+        MainWindowRun run;
+        ScannerSim sim;
+        MainForm* form = startWithScanner(run, sim);
+        QVERIFY(form);
+        const QList<QByteArray> atStart = FillBank1();
+        sim.runOnOwnThread();
+        LinkTimings timings = TestSupport::ShortTimings();
+        timings.pauseBank = pause;
+        timings.replyTimeout = 5s;
+        form->Link().setTimings(timings);
+        TestSupport::FakeService service;
+        service.setDescription(QString(), TestSupport::FakeService::syntheticDescription());
+        service.setFailure(QStringLiteral("wsdl"), TestSupport::Failure::Delay, 1500);
+        run.messages.answerNext(MsgResult::Yes);  // "Clear Current Bank" asks first
+
+        QElapsedTimer clock;
+        clock.start();
+        qint64 doneMs = -1, endedMs = -1;
+        qsizetype framesBefore = 0, framesAfter = 0;
+        bool requestAnswered = false;
+        QStringList seen;
+        QStringList heldAtEnd{QStringLiteral("not seen")};
+        bool progressAtEnd = true;
+        const auto meanwhileAction = [&] {
+            framesBefore = sim.frames().size();
+            switch (meanwhile) {
+            case Meanwhile::ModalWindow:
+                QTimer::singleShot(2000, form, [] {
+                    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                });
+                QVERIFY(TestSupport::triggerMenuItem(*form, QStringLiteral("Show Possible Comm &Errors")));
+                break;
+            case Meanwhile::WebRequest: {
+                WebHttp::Request request;
+                request.url = QUrl(service.baseUrl() + QStringLiteral("?wsdl"));
+                requestAnswered = WebHttp::Exchange(request).ok();
+                break;
+            }
+            case Meanwhile::BankCleared:
+                QVERIFY(TestSupport::triggerMenuItem(*form, QStringLiteral("Clear Current Bank")));
+                QCOMPARE(ProfData[0].Banks[1].Chnls[6].Freq, 0.0);
+                break;
+            case Meanwhile::BusyThread: {
+                QElapsedTimer busy;
+                busy.start();
+                while (busy.elapsed() < 1000) {
+                }
+                break;
+            }
+            }
+            framesAfter = sim.frames().size();
+            doneMs = clock.elapsed();
+        };
+        connect(&form->Link(), &Pro83Comm::SendingChnl, form, [&](quint8 n) {
+            seen << QString::number(n);
+            if (n == 5) QTimer::singleShot(0, form, meanwhileAction);
+        });
+        connect(&form->Link(), &Pro83Comm::UploadEnded, form, [&] {
+            seen << QStringLiteral("ended");
+            endedMs = clock.elapsed();
+            heldAtEnd = enabledLinkCommands(*form);
+            progressAtEnd = progressShown(*form);
+        });
+
+        QVERIFY(TestSupport::triggerMenuItem(*form, QStringLiteral("Upload &Current Bank")));
+        const qint64 returnedMs = clock.elapsed();
+
+        const QList<ScannerSim::Frame> frames = sim.frames();
+        QList<QByteArray> sent;
+        for (const ScannerSim::Frame& f : frames) sent << f.bytes;
+        QCOMPARE(sent, atStart);
+        QVERIFY2(sim.problems().isEmpty(), qPrintable(sim.problems().join(u'\n')));
+        for (qsizetype i = 1; i < frames.size(); ++i) {
+            const qint64 gapNs = frames[i].receivedNs - frames[i - 1].receivedNs;
+            QVERIFY2(gapNs <= std::chrono::nanoseconds(pause).count() + slackNs,
+                     qPrintable(QStringLiteral("gap before frame %1: %2 ms").arg(i + 1).arg(gapNs / 1e6)));
+        }
+        QCOMPARE(seen, numbers(1, 20) << QStringLiteral("ended"));
+        QCOMPARE(heldAtEnd, LinkCommands());
+        QVERIFY(!progressAtEnd);
+        QVERIFY(doneMs >= 0);
+        QVERIFY(returnedMs >= endedMs);
+        if (meanwhile == Meanwhile::ModalWindow) QVERIFY(returnedMs >= doneMs);
+        if (meanwhile == Meanwhile::WebRequest) QVERIFY(requestAnswered);
+        // The link went on while the window's thread was held.
+        if (meanwhile == Meanwhile::BusyThread) QVERIFY2(framesAfter - framesBefore >= 5, qPrintable(QString::number(framesAfter - framesBefore)));
+        QVERIFY(run.messages.calls.size() == (meanwhile == Meanwhile::BankCleared ? 1 : 0));
+        QVERIFY(!form->Link().ComPortOpen());
+    }
+
+    // The cable pulled during an upload (the far end hangs up): the
+    // time-out message, the port closed, the progress gone, at once.
+    void pulledCableEndsTheUpload() {
+        MainWindowRun run;
+        ScannerSim sim;
+        MainForm* form = startWithScanner(run, sim);
+        QVERIFY(form);
+        LinkTimings timings = TestSupport::ShortTimings();
+        timings.replyTimeout = 10s;
+        form->Link().setTimings(timings);
+        sim.hangUpAt(7);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(TestSupport::triggerMenuItem(*form, QStringLiteral("Upload &Current Bank")));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(run.messages.calls.size(), 1);
+        QCOMPARE(run.messages.calls[0].text, TimeOutText);
+        QVERIFY(!form->Link().ComPortOpen());
+        QVERIFY(!progressShown(*form));
+        QCOMPARE(enabledLinkCommands(*form), LinkCommands());
+        QCOMPARE(sim.frames().size(), 7);
     }
 
     void comPortAcceptOrCancel_data() {
@@ -255,7 +391,7 @@ private slots:
         link.setInDebug(true);
         QStringList heldWhileInitialising{QStringLiteral("not seen")};
         connect(&link, &Pro83Comm::DebugInfo, form, [&](quint8, const QString& line) {
-            if (line.startsWith(QLatin1String("Setttings="))) heldWhileInitialising = enabledHeldItems(*form);
+            if (line.startsWith(QLatin1String("Setttings="))) heldWhileInitialising = enabledLinkCommands(*form);
         });
         bool answered = false;
         TestSupport::answerNextModal([&](QWidget& w) {
@@ -273,7 +409,7 @@ private slots:
         QCOMPARE(ProfData[0].Changed, accept);
         if (accept) QCOMPARE(link.CommStatus(), 1);  // initialised on COM3
         QCOMPARE(heldWhileInitialising, accept ? QStringList{} : QStringList{QStringLiteral("not seen")});
-        QCOMPARE(enabledHeldItems(*form).size(), int(std::size(HeldItems)));
+        QCOMPARE(enabledLinkCommands(*form), LinkCommands());
         link.setInDebug(false);
         QVERIFY(run.messages.calls.isEmpty());
 

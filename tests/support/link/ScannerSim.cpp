@@ -25,8 +25,42 @@ ScannerSim::ScannerSim(QObject* parent) : QObject(parent) {
 }
 
 ScannerSim::~ScannerSim() {
+    if (m_thread) {
+        // Home again before the thread ends, so that the notifier and the
+        // timer are stopped and destroyed on the thread they belong to.
+        QThread* home = QThread::currentThread();
+        QMetaObject::invokeMethod(this, [this, home] {
+            hangUp();
+            moveToThread(home);
+        }, Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait();
+    }
     hangUp();
     if (m_slave >= 0) ::close(m_slave);
+}
+
+void ScannerSim::runOnOwnThread() {
+    if (m_thread) return;
+    m_thread = std::make_unique<QThread>();
+    m_thread->setObjectName(QStringLiteral("ScannerSim"));
+    m_thread->start();
+    moveToThread(m_thread.get());
+}
+
+QList<ScannerSim::Frame> ScannerSim::frames() const {
+    const QMutexLocker lock(&m_mutex);
+    return m_frames;
+}
+
+bool ScannerSim::hungUp() const {
+    const QMutexLocker lock(&m_mutex);
+    return m_master < 0 && m_opened;
+}
+
+qsizetype ScannerSim::pendingEcho() const {
+    const QMutexLocker lock(&m_mutex);
+    return qsizetype(m_out.size());
 }
 
 bool ScannerSim::open() {
@@ -47,13 +81,14 @@ bool ScannerSim::open() {
     ::tcgetattr(m_slave, &tio);
     ::cfmakeraw(&tio);
     ::tcsetattr(m_slave, TCSANOW, &tio);
-    m_notifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
+    m_notifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read, this);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &ScannerSim::onReadable);
     m_opened = true;
     return true;
 }
 
 QStringList ScannerSim::problems() const {
+    const QMutexLocker lock(&m_mutex);
     QStringList out = m_stray;
     for (qsizetype i = 0; i < m_frames.size(); ++i)
         if (!m_frames[i].valid()) out.append(QStringLiteral("frame %1: %2").arg(i + 1).arg(m_frames[i].problem));
@@ -77,6 +112,7 @@ void ScannerSim::onReadable() {
 void ScannerSim::parse() {
     while (!m_in.isEmpty() && m_master >= 0) {
         if (std::uint8_t(m_in[0]) != StartByte) {
+            const QMutexLocker lock(&m_mutex);
             m_stray.append(QStringLiteral("stray byte %1").arg(std::uint8_t(m_in[0]), 2, 16, QLatin1Char('0')));
             m_in.remove(0, 1);
             continue;
@@ -84,6 +120,7 @@ void ScannerSim::parse() {
         if (m_in.size() < 2) return;
         const int len = std::uint8_t(m_in[1]);
         if (len < 3) {
+            const QMutexLocker lock(&m_mutex);
             m_stray.append(QStringLiteral("LEN %1 too short").arg(len));
             m_in.remove(0, 1);
             continue;
@@ -98,8 +135,12 @@ void ScannerSim::parse() {
         m_inboundFreeNs = inboundEnd;
         Frame f = check(bytes);
         f.receivedNs = inboundEnd;
-        m_frames.append(f);
-        const int index = int(m_frames.size());
+        int index = 0;
+        {
+            const QMutexLocker lock(&m_mutex);
+            m_frames.append(f);
+            index = int(m_frames.size());
+        }
         emit frameReceived(index - 1);
 
         if (m_hangUpAt > 0 && index >= m_hangUpAt) {
@@ -190,15 +231,19 @@ ScannerSim::Frame ScannerSim::check(const QByteArray& bytes) {
 
 void ScannerSim::schedule(const QByteArray& echo, qint64 inboundEndNs) {
     qint64 due = std::max(inboundEndNs, m_outboundFreeNs);
-    for (char c : echo) {
-        due += m_byteTime.count();
-        m_out.push_back({c, due});
+    {
+        const QMutexLocker lock(&m_mutex);
+        for (char c : echo) {
+            due += m_byteTime.count();
+            m_out.push_back({c, due});
+        }
     }
     m_outboundFreeNs = due;
     pump();
 }
 
 void ScannerSim::pump() {
+    const QMutexLocker lock(&m_mutex);
     if (m_master < 0) {
         m_out.clear();
         return;
@@ -226,8 +271,9 @@ void ScannerSim::pump() {
 
 void ScannerSim::hangUp() {
     m_notifier.reset();
-    m_out.clear();
     m_pumpTimer.stop();
+    const QMutexLocker lock(&m_mutex);
+    m_out.clear();
     if (m_master >= 0) ::close(m_master);
     m_master = -1;
 }

@@ -5,15 +5,18 @@
 // grammar, channel and range numbers, start first and stop last) and
 // recorded; in three-wire mode it is echoed at the pace of a 9600-baud line,
 // in two-wire mode the scanner stays silent. Frames are cut by LEN, since
-// 0x81 can occur as a checksum.
+// 0x81 can occur as a checksum. It runs on the test's thread, or on a thread
+// of its own (runOnOwnThread) where a busy test thread must not delay it.
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include <chrono>
@@ -50,6 +53,10 @@ public:
     bool open();
     QString slavePath() const { return m_slavePath; }
     QString error() const { return m_error; }
+    // Moves the simulator to a thread of its own, once it is open and set
+    // up (the setters below are for before). What it records stays
+    // readable from the test's thread; its signals arrive there queued.
+    void runOnOwnThread();
 
     void setThreeWire(bool on) { m_threeWire = on; }
     // The line's pace; zero echoes a frame in one piece at once.
@@ -64,14 +71,14 @@ public:
     // The simulator hangs up (closes its side) when frame n has arrived.
     void hangUpAt(int n) { m_hangUpAt = n; }
 
-    const QList<Frame>& frames() const { return m_frames; }
+    QList<Frame> frames() const;
     // Every problem found: invalid frames and bytes outside any frame.
     QStringList problems() const;
-    bool hungUp() const { return m_master < 0 && m_opened; }
+    bool hungUp() const;
     // Nanoseconds on the simulator's clock.
     qint64 now() const { return m_clock.nsecsElapsed(); }
     // Bytes of echo not yet on the line.
-    qsizetype pendingEcho() const { return qsizetype(m_out.size()); }
+    qsizetype pendingEcho() const;
 
 signals:
     void frameReceived(int index);
@@ -89,13 +96,15 @@ private:
     void pump();
     void hangUp();
 
+    mutable QMutex m_mutex;  // what another thread reads: frames, stray bytes, echo, the master side
+    std::unique_ptr<QThread> m_thread;
     int m_master = -1;
     int m_slave = -1;  // held open so that the master never reads EIO between uploads
     bool m_opened = false;
     QString m_slavePath;
     QString m_error;
     std::unique_ptr<QSocketNotifier> m_notifier;
-    QTimer m_pumpTimer;
+    QTimer m_pumpTimer{this};
     QElapsedTimer m_clock;
 
     bool m_threeWire = true;

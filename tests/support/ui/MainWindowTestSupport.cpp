@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Startup.h"
 #include "tests/support/link/LinkTestSupport.h"
+#include "tests/support/link/ScannerSim.h"
 #include "widgets/InPlaceEditor.h"
 
 #include <QAbstractItemView>
@@ -25,7 +26,7 @@ MainWindowRun::~MainWindowRun() {
     m_form.reset();
 }
 
-MainForm* MainWindowRun::start() {
+MainForm* MainWindowRun::start(Until until) {
     if (beforeStart) beforeStart();
     MapOnlyPorts(ports);
     const bool shown = ModMain::Main([this] {
@@ -33,11 +34,15 @@ MainForm* MainWindowRun::start() {
         m_form->show();
         return m_form->isVisible();
     });
-    startMessages = messages.calls;
-    messages.calls.clear();
-    if (!shown) return nullptr;
+    const auto started = [&] {
+        startMessages = messages.calls;
+        messages.calls.clear();
+    };
+    if (!shown) return started(), nullptr;
     if (!QTest::qWaitForWindowExposed(m_form.get())) return nullptr;
     QApplication::setActiveWindow(m_form.get());
+    if (until == Until::LinkReady && !QTest::qWaitFor([this] { return m_form->LinkReady(); }, 20000)) return nullptr;
+    started();
     return m_form.get();
 }
 
@@ -82,6 +87,31 @@ bool typeIntoNameBox(MainForm& form, QLineEdit& nameBox, const QString& text, bo
     if (enter) QTest::keyClick(&nameBox, Qt::Key_Return);
     else form.findChild<QTabBar*>(QStringLiteral("BankTab"))->setFocus();
     return true;
+}
+
+MainForm* startWithScanner(MainWindowRun& run, ScannerSim& sim, int com) {
+    run.folder.write(QStringLiteral("Main.ini"),
+                     "[Settings]\r\nPro83Cable=3\r\nCommPort=" + QByteArray::number(com) + "\r\n");
+    MainForm* form = run.start();
+    if (!form || !sim.open()) return nullptr;
+    sim.setByteTime(std::chrono::nanoseconds(0));
+    run.ports.insert(com, sim.slavePath());
+    MapOnlyPorts(run.ports);
+    form->Link().setTimings(ShortTimings());
+    return form;
+}
+
+QStringList LinkCommands() {
+    return {QStringLiteral("UploadAllBanksMenuItem"), QStringLiteral("UploadCurrBankMenuItem"),
+            QStringLiteral("UploadSrchBankMenuItem"), QStringLiteral("ComPortMenuItem"),
+            QStringLiteral("CableTypeMenuItem")};
+}
+
+QStringList enabledLinkCommands(const MainForm& form) {
+    QStringList out;
+    for (const QString& name : LinkCommands())
+        if (form.findChild<QAction*>(name)->isEnabled()) out << name;
+    return out;
 }
 
 QAction* menuItem(const MainForm& form, const QString& caption) {

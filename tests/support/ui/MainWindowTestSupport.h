@@ -33,10 +33,13 @@ public:
     MainWindowRun();
     ~MainWindowRun();
 
+    // How far start() goes: the link's Initialize of the start returned,
+    // or only the window shown and painted.
+    enum class Until { LinkReady, Shown };
     // Starts the program (ModMain::Main) into a shown MainForm; null when
     // it could not be shown. The message boxes of the start (the link's
     // "In Use!" without a port) move from messages.calls to startMessages.
-    MainForm* start();
+    MainForm* start(Until until = Until::LinkReady);
     // The user's close; true when the window closed.
     bool close();
     // Closes, forgets the program-wide state and starts again in the same
@@ -66,6 +69,20 @@ public:
 private:
     std::unique_ptr<MainForm> m_form;
 };
+
+class ScannerSim;
+
+// The program started on a three-wire cable and COM `com`, and then the
+// simulated scanner (opened here, echoing at once) put on that port: the
+// start's own check of the port is not kept waiting by it. The link gets
+// the short timings of the link's tests.
+MainForm* startWithScanner(MainWindowRun& run, ScannerSim& sim, int com = 1);
+
+// The commands that wait while the link is busy (an upload, Initialize):
+// the uploads, the port and the cable, by object name.
+QStringList LinkCommands();
+// Those of them enabled now.
+QStringList enabledLinkCommands(const MainForm& form);
 
 // The menu item (menu bar or pop-up menu) captioned exactly `caption`, as
 // "E&xit"; null when there is none.
