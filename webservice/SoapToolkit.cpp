@@ -21,9 +21,11 @@ QString localName(const char* qualified) {
 
 QByteArray utf8(const QString& s) { return s.toUtf8(); }
 
+// The shortest decimal that reads back as v, never with an exponent: a
+// decimal-typed parameter ("freq", "lat") may refuse "1e-05".
 std::string doubleText(double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    char buf[400];  // the longest fixed form of a double is 309 digits and a sign
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return std::string(buf, r.ptr);
 }
 
