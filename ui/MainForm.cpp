@@ -162,7 +162,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     if (m_closing) return event->accept();
     m_closing = true;
     CommitEditors();
-    MainWindowPos = WindowPlacement::Capture(*this);
+    WindowPlacement::StoreOnClose(*this, MainWindowPos);
     UnloadOtherWindows();
     ModMain::SaveOnClose();
     event->accept();

@@ -32,6 +32,8 @@ protected:
 
 }  // namespace
 
+Q_DECLARE_METATYPE(FormPos)
+
 class TestUiBase : public QObject {
     Q_OBJECT
 
@@ -139,6 +141,32 @@ private slots:
         QCOMPARE(unloaded.count(), 1);
         QCOMPARE(pos.Top, 90 * TwipsPerPixel);
         QCOMPARE(pos.Left, 150 * TwipsPerPixel);
+    }
+
+    // A window left where it opened keeps its saved position to the twip and
+    // changes nothing; a moved one marks the settings, to be written.
+    void formBaseStoresAMove_data() {
+        QTest::addColumn<QPoint>("moveTo");  // (-1, -1): not moved
+        QTest::addColumn<FormPos>("stored");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("left where it opened") << QPoint(-1, -1) << FormPos{200, 200} << false;
+        QTest::newRow("moved") << QPoint(40, 60) << FormPos{60 * TwipsPerPixel, 40 * TwipsPerPixel} << true;
+    }
+
+    void formBaseStoresAMove() {
+        QFETCH(QPoint, moveTo);
+        QFETCH(FormPos, stored);
+        QFETCH(bool, marked);
+        TestSupport::DataFolder folder;
+        TestSupport::FixedScreen screen;
+        FormPos pos{200, 200};  // 13.3 pixels: the window opens at 13
+        CountingForm form(&pos);
+        form.show();
+        if (moveTo.x() >= 0) form.move(moveTo);
+        form.close();
+        QCOMPARE(pos.Top, stored.Top);
+        QCOMPARE(pos.Left, stored.Left);
+        QCOMPARE(ProfData[0].Changed, marked);
     }
 
     void formBaseAddsHeightOnXpOrVista() {
