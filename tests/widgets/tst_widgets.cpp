@@ -258,18 +258,7 @@ private slots:
                 dialog->reject();
                 return;
             }
-            // Typed into the name box as a user would: selectFile() leaves the
-            // box alone once it has the focus. The dialog reads its folder in
-            // the background; an accept that comes too early is tried again.
-            QPointer<QFileDialog> open = dialog;
-            auto tryAccept = std::make_shared<std::function<void()>>();
-            *tryAccept = [open, typed, tryAccept] {
-                if (!open || !open->isVisible()) return;
-                if (auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(typed);
-                QMetaObject::invokeMethod(open, "accept");
-                QTimer::singleShot(50, open, *tryAccept);
-            };
-            (*tryAccept)();
+            TestSupport::typeAndAccept(*dialog, typed);
         });
         const FileDialogAnswer answer = save ? dialogs.Save(request) : dialogs.Open(request);
         QCOMPARE(title, QStringLiteral("Load Bank"));

@@ -1,6 +1,7 @@
 // The window's place on the X server, by xwininfo and xprop; moves by xdotool.
 #include "tests/support/ui/X11Windows.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -52,6 +53,11 @@ QPoint MoveFrame(const QWidget& window, QPoint to) {
         return now != before && window.window()->pos() == now;
     }, 5000);
     return moved ? now : QPoint(-1, -1);
+}
+
+bool Focus(const QWidget& window) {
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), windowId(window)});
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.window()->windowHandle(); }, 5000);
 }
 
 }  // namespace TestSupport::X11

@@ -18,4 +18,8 @@ QPoint FramePosition(const QWidget& window);
 // not move.
 QPoint MoveFrame(const QWidget& window, QPoint to);
 
+// Gives the window the focus through the window manager, as a click on it
+// does, and waits until the program has it there.
+bool Focus(const QWidget& window);
+
 }  // namespace TestSupport::X11
