@@ -61,8 +61,6 @@ bool toInt(std::string_view s, Int& out) {
     return true;
 }
 
-const void* id(pugi::xml_node n) { return NodeId(n); }
-
 // A number's text: the member's own value where the parser embeds text in
 // the element, else its one text child ("" for none or an element).
 const char* numberText(pugi::xml_node member) {
@@ -73,13 +71,13 @@ const char* numberText(pugi::xml_node member) {
 template <typename Int>
 bool readInt(const FieldReader& r, const char* name, Int& field) {
     const pugi::xml_node n = r.member(name);
-    return id(n) && toInt(trimmed(numberText(n)), field);
+    return NodeId(n) && toInt(trimmed(numberText(n)), field);
 }
 
 // Answers are parsed without comments and processing instructions: text
 // children have no name, every named child is an element.
 pugi::xml_node firstElement(pugi::xml_node from) {
-    while (id(from) && !*from.name()) from = from.next_sibling();
+    while (NodeId(from) && !*from.name()) from = from.next_sibling();
     return from;
 }
 
@@ -99,7 +97,7 @@ bool isNamed(const char* qualified, const char* name) {
 }
 
 bool hasElementChild(pugi::xml_node node) {
-    for (pugi::xml_node c = node.first_child(); id(c); c = c.next_sibling())
+    for (pugi::xml_node c = node.first_child(); NodeId(c); c = c.next_sibling())
         if (*c.name()) return true;
     return false;
 }
@@ -118,8 +116,8 @@ bool IsNil(pugi::xml_node node) {
 QString ElementText(pugi::xml_node node) {
     const char* own = node.value();  // text the parser embedded in the element
     const pugi::xml_node first = node.first_child();
-    if (!id(first)) return QString::fromUtf8(own);
-    if (!*own && !id(first.next_sibling())) return QString::fromUtf8(first.value());
+    if (!NodeId(first)) return QString::fromUtf8(own);
+    if (!*own && !NodeId(first.next_sibling())) return QString::fromUtf8(first.value());
     // Text in pieces (a CDATA section beside escaped text): all of it.
     QByteArray text(own);
     for (pugi::xml_node c = first; c; c = c.next_sibling())
@@ -131,22 +129,22 @@ FieldReader::FieldReader(pugi::xml_node node) : m_first(firstElement(node.first_
 
 int FieldReader::count() const {
     int n = 0;
-    for (pugi::xml_node c = m_first; id(c); c = firstElement(c.next_sibling())) ++n;
+    for (pugi::xml_node c = m_first; NodeId(c); c = firstElement(c.next_sibling())) ++n;
     return n;
 }
 
 pugi::xml_node FieldReader::member(const char* name) const {
-    const pugi::xml_node start = id(m_next) ? m_next : m_first;
+    const pugi::xml_node start = NodeId(m_next) ? m_next : m_first;
     auto find = [&](pugi::xml_node from, pugi::xml_node to) -> pugi::xml_node {
-        for (pugi::xml_node c = from; id(c) != id(to); c = c.next_sibling())
+        for (pugi::xml_node c = from; NodeId(c) != NodeId(to); c = c.next_sibling())
             if (isNamed(c.name(), name)) {
                 m_next = c.next_sibling();
                 return c;
             }
         return {};
     };
-    if (const pugi::xml_node hit = find(start, {}); id(hit)) return hit;
-    return id(start) == id(m_first) ? pugi::xml_node() : find(m_first, start);
+    if (const pugi::xml_node hit = find(start, {}); NodeId(hit)) return hit;
+    return NodeId(start) == NodeId(m_first) ? pugi::xml_node() : find(m_first, start);
 }
 
 bool FieldReader::read(const char* name, std::int32_t& field) const { return readInt(*this, name, field); }
@@ -155,12 +153,12 @@ bool FieldReader::read(const char* name, std::int16_t& field) const { return rea
 
 bool FieldReader::read(const char* name, double& field) const {
     const pugi::xml_node n = member(name);
-    return id(n) && toDouble(trimmed(numberText(n)), field);
+    return NodeId(n) && toDouble(trimmed(numberText(n)), field);
 }
 
 bool FieldReader::read(const char* name, bool& field) const {
     const pugi::xml_node n = member(name);
-    if (!id(n)) return false;
+    if (!NodeId(n)) return false;
     const std::string_view v = trimmed(numberText(n));
     if (v == "true" || v == "1") {
         field = true;
@@ -175,14 +173,14 @@ bool FieldReader::read(const char* name, bool& field) const {
 
 bool FieldReader::read(const char* name, QString& field) const {
     const pugi::xml_node n = member(name);
-    if (!id(n)) return false;
+    if (!NodeId(n)) return false;
     field = ElementText(n);
     return true;
 }
 
 bool FieldReader::readFrequency(const char* name, double& hz) const {
     const pugi::xml_node n = member(name);
-    if (!id(n)) return false;
+    if (!NodeId(n)) return false;
     // Frequencies are short texts: widen them on the stack.
     const char* text = numberText(n);
     const size_t len = std::strlen(text);
@@ -202,13 +200,13 @@ bool FieldReader::readFrequency(const char* name, double& hz) const {
 pugi::xml_node FieldReader::list(const char* name) const {
     const pugi::xml_node n = member(name);
     // Only an empty element can be nil; one with items is read.
-    if (!id(n) || (!hasElementChild(n) && IsNil(n))) return {};
+    if (!NodeId(n) || (!hasElementChild(n) && IsNil(n))) return {};
     return n;
 }
 
 ItemList::ItemList(pugi::xml_node list) : m_first(list.first_child()) {
     int n = 0;
-    for (pugi::xml_node c = m_first; id(c); c = c.next_sibling())
+    for (pugi::xml_node c = m_first; NodeId(c); c = c.next_sibling())
         if (c.type() == pugi::node_element) ++n;
     if (n > MaxListItems) {
         ModMain::Report_Error(QStringLiteral("RRSoap - ") + CurrCmnd.Name, 8,

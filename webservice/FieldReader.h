@@ -43,7 +43,7 @@ public:
 
     // Number of member elements; 0 for a childless item or a missing node.
     int count() const;
-    bool isEmpty() const { return !m_first; }
+    bool isEmpty() const { return !NodeId(m_first); }
 
     // The member of that name (without prefix, with case); null when absent.
     pugi::xml_node member(const char* name) const;

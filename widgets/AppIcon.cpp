@@ -1,3 +1,4 @@
+// The program's icon, from the picture its resource carries.
 #include "widgets/AppIcon.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The window a dialog belongs to, from the focus the user gave last.
 #include "widgets/DialogOwner.h"
 
 #include "widgets/FormBase.h"
