@@ -8,13 +8,29 @@ tmp=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $1"; cat "$tmp/err" 2>/dev/null; exit 1; }
+# Running, and not only waiting to be reaped.
+running() { [ -r "/proc/$pid/stat" ] && ! grep -q ') Z ' "/proc/$pid/stat" 2>/dev/null; }
+# A message box of the program's (titled as the program) is answered with
+# Enter, as the user does.
+answer_boxes() {
+  local box
+  for box in $(xdotool search --onlyvisible --pid "$pid" --name '^Bandwright$' 2>/dev/null); do
+    xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+    xdotool key Return
+  done
+}
+# COM1 is a device that is not there: the machine's own serial ports stay
+# untouched, and the start tells so in a box.
+mkdir -p "$tmp/data"
+printf '[Ports]\r\nCOM1=%s\r\n' "$tmp/no-such-port" >"$tmp/data/Ports.ini"
 BANDWRIGHT_HOME="$tmp/data" "$program" >"$tmp/out" 2>"$tmp/err" </dev/null &
 pid=$!
 window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Bandwright' 2>/dev/null | head -n 1)
+for _ in $(seq 300); do
+  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Bandwright \[' 2>/dev/null | head -n 1)
   [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
+  running || fail "the program ended before its window showed"
+  answer_boxes
   sleep 0.05
 done
 [ -n "$window" ] || fail "no main window"
@@ -24,13 +40,20 @@ case "$icon" in
   *) fail "no icon on the window: $icon" ;;
 esac
 xprop -id "$window" WM_CLASS | grep -q '"bandwright"' || fail "WM_CLASS does not name bandwright: $(xprop -id "$window" WM_CLASS)"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-xdotool key --window "$window" ctrl+x
-for _ in $(seq 200); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
+# Pressed on the keyboard once the window has the focus; pressed again
+# when the program had not taken the focus yet.
+ended=0
+for _ in 1 2 3 4 5; do
+  answer_boxes
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key ctrl+x
+  for _ in $(seq 40); do
+    running || { ended=1; break; }
+    sleep 0.05
+  done
+  [ "$ended" = 1 ] && break
 done
-kill -0 "$pid" 2>/dev/null && fail "Ctrl+X did not end the program"
+[ "$ended" = 1 ] || fail "Ctrl+X did not end the program"
 wait "$pid"
 status=$?
 pid=""

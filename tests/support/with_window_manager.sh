@@ -29,15 +29,29 @@ read -r -t 20 number <"$tmp/displayfd" || { echo "Xvfb did not start:"; cat "$tm
 export DISPLAY=":$number"
 
 export XDG_RUNTIME_DIR="$tmp/run" HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config"
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-wm_pid=$!
-# The window manager is up once it names itself on the root window.
+# The server takes connections once it answers a look at its root window.
 for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$wm_pid" 2>/dev/null || { echo "openbox did not start:"; cat "$tmp/openbox.log"; exit 1; }
+  xprop -root >/dev/null 2>&1 && break
   sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox did not come up"; exit 1; }
+
+# The window manager is up once it names itself on the root window; one
+# that could not reach the server yet is started again.
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for attempt in 1 2 3; do
+  openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 200); do
+    wm_up && break
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  wm_up && break
+  kill "$wm_pid" 2>/dev/null || true
+  wm_pid=""
+  sleep 0.2
+done
+wm_up || { echo "openbox did not start:"; cat "$tmp/openbox.log"; exit 1; }
 
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
