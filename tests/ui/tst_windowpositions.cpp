@@ -6,7 +6,6 @@
 
 #include "core/Globals.h"
 #include "link/ui/FrmSelCable.h"
-#include "printing/ui/FrmPrntPrev.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ModalAnswers.h"
 #include "tests/support/ui/MainWindowTestSupport.h"
@@ -16,7 +15,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QPushButton>
 
 #include <functional>
 #include <optional>
