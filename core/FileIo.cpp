@@ -110,23 +110,24 @@ ReadStatus Read(const QString& path, qint64 maxBytes, QByteArray* bytes, Stamp* 
     } closer{fd};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail(ReadStatus::NotRegular, notRegular(path));
     if (st.st_size > maxBytes) return tooLarge();
-    bytes->resize(qsizetype(st.st_size));
+    // One byte of room past the size fstat gave: a read that leaves room at
+    // or past that size has met the end, without a read that gives nothing.
+    const qsizetype expected = qsizetype(st.st_size);
+    bytes->resize(expected + 1);
     qsizetype done = 0;
-    char more[4096];
     for (;;) {
-        // Past the size fstat gave, the file grew meanwhile: the rest too.
-        const bool past = done == bytes->size();
-        char* into = past ? more : bytes->data() + done;
-        const size_t room = past ? sizeof more : size_t(bytes->size() - done);
-        const ssize_t n = ::read(fd, into, room);
+        if (done == bytes->size()) {
+            // The file grew meanwhile: the rest too.
+            if (done > maxBytes) return tooLarge();
+            bytes->resize(done + 4096);
+        }
+        const size_t room = size_t(bytes->size() - done);
+        const ssize_t n = ::read(fd, bytes->data() + done, room);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail(ReadStatus::Failed, systemError(path));
         if (n == 0) break;
-        if (past) {
-            if (done + n > maxBytes) return tooLarge();
-            bytes->append(more, n);
-        }
         done += n;
+        if (size_t(n) < room && done >= expected) break;
     }
     bytes->resize(done);
     if (done > maxBytes) return tooLarge();

@@ -36,22 +36,25 @@ bool isAscii(QStringView s) {
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
 }
 
-// Names compare without case: ASCII, which nearly every name is, without
-// allocating; others by their case-folded forms, as they are hashed.
+// Names compare without case: ASCII, which nearly every name is, in one
+// pass without allocating; others by their case-folded forms. Both mix a
+// character alike, so that a name and its folded form hash the same.
+void mixChar(std::uint32_t& h, char16_t u) {
+    h = (h ^ (u & 0xFF)) * 16777619u;
+    if (u >= 128) h = (h ^ (u >> 8)) * 16777619u;
+}
+
 std::uint32_t hashName(QStringView name) {
     std::uint32_t h = 2166136261u;
-    auto mix = [&h](char16_t u) {
-        h = (h ^ (u & 0xFF)) * 16777619u;
-        h = (h ^ (u >> 8)) * 16777619u;
-    };
-    if (isAscii(name)) {
-        for (const QChar c : name) {
-            char16_t u = c.unicode();
-            if (u >= u'A' && u <= u'Z') u += 32;
-            mix(u);
+    for (const QChar c : name) {
+        char16_t u = c.unicode();
+        if (u >= 128) {
+            h = 2166136261u;
+            for (const QChar f : name.toString().toCaseFolded()) mixChar(h, f.unicode());
+            return h;
         }
-    } else {
-        for (const QChar c : name.toString().toCaseFolded()) mix(c.unicode());
+        if (u >= u'A' && u <= u'Z') u += 32;
+        mixChar(h, u);
     }
     return h;
 }
@@ -196,6 +199,7 @@ void Class_INI::setFile_Name(const QString& path) {
     if (m_updateDepth > 0 && m_dirty && !save()) m_updateFailed = true;
     m_file = path;
     m_loaded = false;
+    m_lastSection = NoSection;
     m_lines.clear();
     m_own.clear();
     m_sectionSlots.clear();
@@ -210,7 +214,8 @@ void Class_INI::load() {
     if (m_loaded && !m_recheck && m_seenWrites == programWrites) return;
     m_recheck = false;
     m_seenWrites = programWrites;
-    const QString path = FileIo::Resolve(m_file);
+    // A first read tries the name as given: nearly always the file's own.
+    const QString path = m_loaded ? FileIo::Resolve(m_file) : m_file;
     if (m_loaded && !m_unreadable && path == m_path && FileIo::StampOf(path) == m_stamp) return;
 
     m_path = path;
@@ -222,7 +227,16 @@ void Class_INI::load() {
     m_unreadable = false;
     m_readError = {};
     QByteArray bytes;
-    switch (FileIo::Read(m_path, MaxFileBytes, &bytes, &m_stamp, &m_readError)) {
+    FileIo::ReadStatus status = FileIo::Read(m_path, MaxFileBytes, &bytes, &m_stamp, &m_readError);
+    if (status == FileIo::ReadStatus::Missing) {
+        // Nothing of that name: the file whose name differs only in case.
+        const QString resolved = FileIo::Resolve(m_file);
+        if (resolved != m_path) {
+            m_path = resolved;
+            status = FileIo::Read(m_path, MaxFileBytes, &bytes, &m_stamp, &m_readError);
+        }
+    }
+    switch (status) {
     case FileIo::ReadStatus::Ok: break;
     case FileIo::ReadStatus::Missing: break;  // reads as empty; a write creates it
     default:
@@ -258,6 +272,7 @@ void Class_INI::load() {
 }
 
 void Class_INI::buildIndex(qsizetype keysAtMost, qsizetype sectionsAtMost) {
+    m_lastSection = NoSection;
     m_sectionSlots.clear();
     m_keySlots.clear();
     m_sectionLines.clear();
@@ -320,7 +335,12 @@ void Class_INI::insertLine(int at, Line line) {
 
 QStringView Class_INI::ReadKeyView(const QString& section, const QString& key) {
     load();
-    const int sec = findSection(section);
+    // Keys are mostly read section by section.
+    if (m_lastSection == NoSection || section != m_lastSectionName) {
+        m_lastSectionName = section;
+        m_lastSection = findSection(section);
+    }
+    const int sec = m_lastSection;
     const int at = sec >= 0 ? findKey(sec, key) : -1;
     return at < 0 ? QStringView() : value(m_lines[at]);
 }
@@ -345,6 +365,7 @@ bool Class_INI::WriteKey(const QString& section, const QString& key, const QStri
     if (sec < 0) {
         const int at = int(m_lines.size());
         const int ordinal = int(m_sectionLines.size());
+        m_lastSection = NoSection;
         m_lines.append(ownLine(u'[' + section + u']'));
         insert(m_sectionSlots, m_sectionLines.size(), hashName(section), ordinal);
         m_sectionLines.append(at);

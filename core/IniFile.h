@@ -95,6 +95,9 @@ private:
     Table m_keySlots;
     qsizetype m_keyCount = 0;
     QList<qint32> m_sectionLines;  // ordinal -> line of the section's first header
+    static constexpr int NoSection = -2;
+    QString m_lastSectionName;        // the section the last read looked up
+    int m_lastSection = NoSection;    // and its ordinal (-1: missing)
     bool m_loaded = false;  // m_lines matches the file of m_stamp
     FileIo::Stamp m_stamp;
     bool m_unreadable = false;  // something is there that must not be replaced

@@ -187,7 +187,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 void MainForm::SaveForClose(bool unloadOthers) {
     CommitEditors();
-    MainWindowPos = WindowPlacement::Capture(*this);
+    WindowPlacement::StoreOnClose(*this, MainWindowPos);
     if (unloadOthers) UnloadOtherWindows();
     ModMain::SaveOnClose();
 }

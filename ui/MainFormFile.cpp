@@ -59,7 +59,9 @@ void MainForm::ConnectFileCommands() {
 }
 
 bool MainForm::ChooseFile(bool save, const FileDialogRequest& request, const char* where, QString& path, QString& name) {
-    const FileDialogAnswer answer = save ? m_files.Save(request) : m_files.Open(request);
+    FileDialogRequest owned = request;
+    owned.owner = this;
+    const FileDialogAnswer answer = save ? m_files.Save(owned) : m_files.Open(owned);
     if (!answer.chosen()) {
         // A save dialog ends silently, whatever ended it.
         if (save || answer.outcome == FileDialogAnswer::Outcome::Cancelled) return false;

@@ -7,6 +7,7 @@
 #include "core/ServiceGlobals.h"
 #include "webservice/WebErrors.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -70,12 +71,33 @@ const char* numberText(pugi::xml_node member) {
 template <typename Int>
 bool readInt(const FieldReader& r, const char* name, Int& field) {
     const pugi::xml_node n = r.member(name);
-    return n && toInt(trimmed(numberText(n)), field);
+    return NodeId(n) && toInt(trimmed(numberText(n)), field);
 }
 
-// Text children have no name (see the constructor).
+// Answers are parsed without comments and processing instructions: text
+// children have no name, every named child is an element.
+pugi::xml_node firstElement(pugi::xml_node from) {
+    while (NodeId(from) && !*from.name()) from = from.next_sibling();
+    return from;
+}
+
+// A member's name is the field's, without a namespace prefix. Names are
+// short: compared here rather than by a library call.
+bool isNamed(const char* qualified, const char* name) {
+    const char* q = qualified;
+    const char* n = name;
+    while (*q && *q == *n) ++q, ++n;
+    if (*q == *n) return true;
+    // Field names have no colon: a prefix's colon comes at or after the
+    // first difference.
+    while (*q && *q != ':') ++q;
+    if (!*q) return false;
+    for (++q, n = name; *q && *q == *n;) ++q, ++n;
+    return *q == *n;
+}
+
 bool hasElementChild(pugi::xml_node node) {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+    for (pugi::xml_node c = node.first_child(); NodeId(c); c = c.next_sibling())
         if (*c.name()) return true;
     return false;
 }
@@ -94,7 +116,8 @@ bool IsNil(pugi::xml_node node) {
 QString ElementText(pugi::xml_node node) {
     const char* own = node.value();  // text the parser embedded in the element
     const pugi::xml_node first = node.first_child();
-    if (!*own && !first.next_sibling()) return QString::fromUtf8(first.value());
+    if (!NodeId(first)) return QString::fromUtf8(own);
+    if (!*own && !NodeId(first.next_sibling())) return QString::fromUtf8(first.value());
     // Text in pieces (a CDATA section beside escaped text): all of it.
     QByteArray text(own);
     for (pugi::xml_node c = first; c; c = c.next_sibling())
@@ -102,31 +125,26 @@ QString ElementText(pugi::xml_node node) {
     return QString::fromUtf8(text);
 }
 
-FieldReader::FieldReader(pugi::xml_node node) {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        // Answers are parsed without comments and processing instructions:
-        // text children have no name, every named child is an element.
-        const char* name = c.name();
-        if (!*name) continue;
-        const Member m{localName(name), c.internal_object()};
-        if (m_count < InlineMembers)
-            m_inline[size_t(m_count)] = m;
-        else
-            m_more.push_back(m);
-        ++m_count;
-    }
+FieldReader::FieldReader(pugi::xml_node node) : m_first(firstElement(node.first_child())) {}
+
+int FieldReader::count() const {
+    int n = 0;
+    for (pugi::xml_node c = m_first; NodeId(c); c = firstElement(c.next_sibling())) ++n;
+    return n;
 }
 
 pugi::xml_node FieldReader::member(const char* name) const {
-    for (int k = 0; k < m_count; ++k) {
-        const int i = (m_next + k) % m_count;
-        const Member& m = at(i);
-        if (m.name[0] == name[0] && std::strcmp(m.name, name) == 0) {
-            m_next = i + 1;
-            return pugi::xml_node(m.node);
-        }
-    }
-    return {};
+    const pugi::xml_node start = NodeId(m_next) ? m_next : m_first;
+    auto find = [&](pugi::xml_node from, pugi::xml_node to) -> pugi::xml_node {
+        for (pugi::xml_node c = from; NodeId(c) != NodeId(to); c = c.next_sibling())
+            if (isNamed(c.name(), name)) {
+                m_next = c.next_sibling();
+                return c;
+            }
+        return {};
+    };
+    if (const pugi::xml_node hit = find(start, {}); NodeId(hit)) return hit;
+    return NodeId(start) == NodeId(m_first) ? pugi::xml_node() : find(m_first, start);
 }
 
 bool FieldReader::read(const char* name, std::int32_t& field) const { return readInt(*this, name, field); }
@@ -135,12 +153,12 @@ bool FieldReader::read(const char* name, std::int16_t& field) const { return rea
 
 bool FieldReader::read(const char* name, double& field) const {
     const pugi::xml_node n = member(name);
-    return n && toDouble(trimmed(numberText(n)), field);
+    return NodeId(n) && toDouble(trimmed(numberText(n)), field);
 }
 
 bool FieldReader::read(const char* name, bool& field) const {
     const pugi::xml_node n = member(name);
-    if (!n) return false;
+    if (!NodeId(n)) return false;
     const std::string_view v = trimmed(numberText(n));
     if (v == "true" || v == "1") {
         field = true;
@@ -155,14 +173,14 @@ bool FieldReader::read(const char* name, bool& field) const {
 
 bool FieldReader::read(const char* name, QString& field) const {
     const pugi::xml_node n = member(name);
-    if (!n) return false;
+    if (!NodeId(n)) return false;
     field = ElementText(n);
     return true;
 }
 
 bool FieldReader::readFrequency(const char* name, double& hz) const {
     const pugi::xml_node n = member(name);
-    if (!n) return false;
+    if (!NodeId(n)) return false;
     // Frequencies are short texts: widen them on the stack.
     const char* text = numberText(n);
     const size_t len = std::strlen(text);
@@ -182,13 +200,13 @@ bool FieldReader::readFrequency(const char* name, double& hz) const {
 pugi::xml_node FieldReader::list(const char* name) const {
     const pugi::xml_node n = member(name);
     // Only an empty element can be nil; one with items is read.
-    if (!n || (!hasElementChild(n) && IsNil(n))) return {};
+    if (!NodeId(n) || (!hasElementChild(n) && IsNil(n))) return {};
     return n;
 }
 
 ItemList::ItemList(pugi::xml_node list) : m_first(list.first_child()) {
     int n = 0;
-    for (pugi::xml_node c = m_first; c; c = c.next_sibling())
+    for (pugi::xml_node c = m_first; NodeId(c); c = c.next_sibling())
         if (c.type() == pugi::node_element) ++n;
     if (n > MaxListItems) {
         ModMain::Report_Error(QStringLiteral("RRSoap - ") + CurrCmnd.Name, 8,

@@ -1,6 +1,6 @@
 #pragma once
-// Reads the fields of one answer item or structure: its member elements are
-// collected once, and every field is served from them by name.
+// Reads the fields of one answer item or structure by name, walking its
+// member elements from where the last field was found.
 //
 //     FieldReader r(item);
 //     r.read("fid", f.fid);          // false, field unchanged: missing or not a number
@@ -13,11 +13,17 @@
 
 #include <QString>
 
-#include <array>
+#include <bit>
 #include <cstdint>
-#include <vector>
+#include <type_traits>
 
 namespace ModSOAP {
+
+// pugixml's node handles are one pointer, and even their tests and
+// comparisons are calls into the library: the loops that run for every
+// member of every item test them by that pointer.
+static_assert(sizeof(pugi::xml_node) == sizeof(const void*) && std::is_trivially_copyable_v<pugi::xml_node>);
+inline const void* NodeId(pugi::xml_node n) { return std::bit_cast<const void*>(n); }
 
 // Longest table or inner list a 16-bit count holds.
 constexpr int MaxListItems = 32767;
@@ -36,8 +42,8 @@ public:
     FieldReader& operator=(const FieldReader&) = delete;
 
     // Number of member elements; 0 for a childless item or a missing node.
-    int count() const { return m_count; }
-    bool isEmpty() const { return m_count == 0; }
+    int count() const;
+    bool isEmpty() const { return !NodeId(m_first); }
 
     // The member of that name (without prefix, with case); null when absent.
     pugi::xml_node member(const char* name) const;
@@ -61,20 +67,10 @@ public:
     pugi::xml_node list(const char* name) const;
 
 private:
-    // Plain pointers: an item's members are collected without constructing
-    // a node object per slot.
-    struct Member {
-        const char* name;  // local name
-        pugi::xml_node_struct* node;
-    };
-    static constexpr int InlineMembers = 32;
-    const Member& at(int i) const { return i < InlineMembers ? m_inline[size_t(i)] : m_more[size_t(i - InlineMembers)]; }
-
-    std::array<Member, InlineMembers> m_inline;  // slots below m_count only
-    std::vector<Member> m_more;
-    int m_count = 0;
-    // Fields are mostly read in answer order: a look-up starts after the last hit.
-    mutable int m_next = 0;
+    pugi::xml_node m_first;  // the first member element
+    // Fields are mostly read in answer order: a look-up starts after the
+    // last hit (null: at the first member) and goes round once.
+    mutable pugi::xml_node m_next;
 };
 
 // The items of a list element, in answer order, at most MaxListItems: a
@@ -88,7 +84,7 @@ public:
     template <typename Fn>
     void forEach(Fn&& fn) const {
         int i = 0;
-        for (pugi::xml_node n = m_first; n && i < m_size; n = n.next_sibling()) {
+        for (pugi::xml_node n = m_first; NodeId(n) && i < m_size; n = n.next_sibling()) {
             if (n.type() != pugi::node_element) continue;
             fn(i++, n);
         }

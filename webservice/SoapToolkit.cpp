@@ -13,6 +13,8 @@ const char* const SoapEncNs = "http://schemas.xmlsoap.org/soap/encoding/";
 const char* const XsdNs = "http://www.w3.org/2001/XMLSchema";
 const char* const XsiNs = "http://www.w3.org/2001/XMLSchema-instance";
 
+const unsigned AnswerParsing = pugi::parse_default | pugi::parse_embed_pcdata;
+
 QString localName(const char* qualified) {
     const QString name = QString::fromUtf8(qualified);
     const qsizetype colon = name.indexOf(QLatin1Char(':'));
@@ -21,9 +23,11 @@ QString localName(const char* qualified) {
 
 QByteArray utf8(const QString& s) { return s.toUtf8(); }
 
+// The shortest decimal that reads back as v, never with an exponent: a
+// decimal-typed parameter ("freq", "lat") may refuse "1e-05".
 std::string doubleText(double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    char buf[400];  // the longest fixed form of a double is 309 digits and a sign
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return std::string(buf, r.ptr);
 }
 
@@ -150,7 +154,14 @@ bool SoapEnvelope::SerializeRequest(QByteArray& out, ErrInfo& err) const {
 }
 
 QString SoapEnvelope::Serialize() const {
-    if (m_parsed) return m_answerText;
+    if (m_parsed) {
+        // A UTF-8 answer becomes text only when asked for.
+        if (!m_answerBytes.isNull()) {
+            m_answerText = XmlText::Decode(m_answerBytes);
+            m_answerBytes.clear();
+        }
+        return m_answerText;
+    }
     QByteArray bytes;
     ErrInfo err;
     return SerializeRequest(bytes, err) ? QString::fromUtf8(bytes) : QString();
@@ -159,11 +170,21 @@ QString SoapEnvelope::Serialize() const {
 bool SoapEnvelope::Parse(const QByteArray& bytes, ErrInfo& err) {
     m_parsed = false;
     m_body = {};
+    m_answerBytes.clear();
+    m_answerText.clear();
     m_answer = std::make_unique<pugi::xml_document>();
-    const QString text = XmlText::Decode(bytes);
-    const QByteArray data = text.toUtf8();
-    const pugi::xml_parse_result result =
-        m_answer->load_buffer(data.constData(), size_t(data.size()), pugi::parse_default, pugi::encoding_utf8);
+    // UTF-8, as the service sends it, goes to the parser as it came; other
+    // encodings are decoded once, and the parser reads that text.
+    QString decoded;
+    pugi::xml_parse_result result;
+    const bool utf8 = XmlText::IsUtf8(bytes);
+    if (utf8) {
+        result = m_answer->load_buffer(bytes.constData(), size_t(bytes.size()), AnswerParsing, pugi::encoding_utf8);
+    } else {
+        decoded = XmlText::Decode(bytes);
+        result = m_answer->load_buffer(decoded.utf16(), size_t(decoded.size()) * sizeof(char16_t), AnswerParsing,
+                                       pugi::encoding_utf16);
+    }
     if (!result) {
         err = {WebErrNo::NotSoap, QStringLiteral("The answer is not XML (%1).").arg(QString::fromUtf8(result.description()))};
         return false;
@@ -180,7 +201,10 @@ bool SoapEnvelope::Parse(const QByteArray& bytes, ErrInfo& err) {
         err = {WebErrNo::NotSoap, QStringLiteral("The answer is not a SOAP envelope.")};
         return false;
     }
-    m_answerText = text;
+    if (utf8)
+        m_answerBytes = bytes;
+    else
+        m_answerText = decoded;
     m_parsed = true;
     return true;
 }

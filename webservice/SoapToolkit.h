@@ -97,7 +97,8 @@ private:
     QList<Param> m_params;
     std::unique_ptr<pugi::xml_document> m_answer;
     pugi::xml_node m_body;
-    QString m_answerText;
+    mutable QByteArray m_answerBytes;  // a UTF-8 answer as it came, until Serialize
+    mutable QString m_answerText;
     bool m_parsed = false;
 };
 

@@ -19,6 +19,12 @@ QByteArray DeclaredEncoding(const QByteArray& bytes) {
     return m.hasMatch() ? m.captured(1).toLatin1() : QByteArray();
 }
 
+bool IsUtf8(const QByteArray& bytes) {
+    if (auto bom = QStringConverter::encodingForData(bytes)) return *bom == QStringConverter::Utf8;
+    const QByteArray declared = DeclaredEncoding(bytes);
+    return declared.isEmpty() || declared.compare("UTF-8", Qt::CaseInsensitive) == 0;
+}
+
 QString Decode(const QByteArray& bytes) {
     // A byte-order mark decides first; UTF-16 and UTF-32 carry one.
     if (auto bom = QStringConverter::encodingForData(bytes)) {

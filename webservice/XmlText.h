@@ -10,6 +10,10 @@ namespace XmlText {
 // document has no declaration or names none.
 QByteArray DeclaredEncoding(const QByteArray& bytes);
 
+// The document is UTF-8 by its byte-order mark or declaration, or by
+// saying nothing of its encoding.
+bool IsUtf8(const QByteArray& bytes);
+
 // The document's bytes as text, decoded by its byte-order mark or XML
 // declaration; UTF-8 when neither says otherwise. An unknown encoding falls
 // back to Latin-1 so that no byte is lost.

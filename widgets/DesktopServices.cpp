@@ -1,5 +1,7 @@
 #include "widgets/DesktopServices.h"
 
+#include "widgets/DialogOwner.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -48,7 +50,8 @@ MsgResult result(int button) {
 MsgResult QtMessageBoxes::MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(boxIcon(icon), title, plain, standardButtons(buttons), QApplication::activeWindow());
+    // Over the window whose command shows it, wherever the focus went meanwhile.
+    QMessageBox box(boxIcon(icon), title, plain, standardButtons(buttons), DialogOwner::Current());
     box.setTextFormat(Qt::PlainText);
     return result(box.exec());
 }
@@ -66,6 +69,7 @@ bool DesktopBrowser::OpenUrl(const QString& address) {
 }
 
 DesktopServices::DesktopServices() {
+    DialogOwner::Follow();
     Platform::setMessages(&m_messages);
     Platform::setScreen(&m_screen);
     Platform::setBrowser(&m_browser);

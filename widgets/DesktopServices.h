@@ -1,5 +1,6 @@
 #pragma once
-// The real message boxes, screen and browser behind core's interfaces.
+// The real message boxes, screen and browser behind core's interfaces. A
+// message box opens over the window whose command shows it (DialogOwner).
 
 #include "core/Platform.h"
 

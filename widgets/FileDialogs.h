@@ -6,12 +6,15 @@
 
 #include <QString>
 
+class QWidget;
+
 struct FileDialogRequest {
     QString title;
     QString fileName;          // preset name, "*.ini" or "Untitled.B83"
     QString filter;            // pattern, "*.ini"
     QString defaultExtension;  // without the dot, "ini"
     QString folder;            // initial folder
+    QWidget* owner = nullptr;  // the window whose command opens it
 };
 
 struct FileDialogAnswer {

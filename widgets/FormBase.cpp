@@ -19,7 +19,7 @@ void FormBase::done(int result) {
     if (m_loaded) {
         m_loaded = false;
         Form_Unload();
-        if (m_savedPos) *m_savedPos = WindowPlacement::Capture(*this);
+        if (m_savedPos) WindowPlacement::StoreOnClose(*this, *m_savedPos);
         emit Unloaded();
     }
     QDialog::done(result);

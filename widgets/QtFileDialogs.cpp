@@ -1,6 +1,8 @@
 // QFileDialog set up as the commands ask, and its answer.
 #include "widgets/QtFileDialogs.h"
 
+#include "widgets/DialogOwner.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -13,7 +15,8 @@ FileDialogAnswer QtFileDialogs::Save(const FileDialogRequest& request) { return 
 FileDialogAnswer QtFileDialogs::Run(const FileDialogRequest& request, bool save) {
     FileDialogAnswer answer;
     try {
-        QFileDialog dialog(m_parent, request.title, request.folder, request.filter);
+        QWidget* owner = request.owner ? request.owner : DialogOwner::Current();
+        QFileDialog dialog(owner ? owner : m_parent, request.title, request.folder, request.filter);
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setOption(QFileDialog::ReadOnly, false);

@@ -1,5 +1,7 @@
 #pragma once
-// The desktop's file dialogs (QFileDialog) behind FileDialogs.
+// The desktop's file dialogs (QFileDialog) behind FileDialogs, each over
+// the window that asked for it (the request's owner; without one, the
+// window the user works in, else the window given here).
 
 #include "widgets/FileDialogs.h"
 

@@ -126,6 +126,7 @@ void timeAgainstBareParse(benchmark::State& state, const QByteArray& answer, con
     state.counters["parse_ms"] = 1000 * parseSeconds / double(state.iterations());
     state.counters["bare_ms"] = 1000 * bareSeconds / double(state.iterations());
     state.SetBytesProcessed(std::int64_t(state.iterations()) * answer.size());
+    state.counters["answer_mb"] = double(answer.size()) / 1e6;
 }
 
 void BM_ReadSubcatFreqs(benchmark::State& state) {
@@ -134,7 +135,9 @@ void BM_ReadSubcatFreqs(benchmark::State& state) {
         return ModSOAP::ReadSubcatFreqList(list) && RRSubcatFreqsCnt == items;
     }, [] { return std::make_shared<QList<TypFreq>>(RRSubcatFreqs); });
 }
-BENCHMARK(BM_ReadSubcatFreqs)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// 1,450 frequencies make 1.3 MB, the size of the largest real answer; 5,000
+// make 4.5 MB.
+BENCHMARK(BM_ReadSubcatFreqs)->Arg(1450)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ReadTrsTalkgroups(benchmark::State& state) {
     const int items = int(state.range(0));

@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace TestSupport {
 
@@ -21,6 +26,18 @@ void answerNextModal(std::function<void(QWidget&)> answer, int timeoutMs) {
         if (modal) answer(*modal);
     });
     timer->start();
+}
+
+void typeAndAccept(QFileDialog& dialog, const QString& name) {
+    QPointer<QFileDialog> open = &dialog;
+    auto tryAccept = std::make_shared<std::function<void()>>();
+    *tryAccept = [open, name, tryAccept] {
+        if (!open || !open->isVisible()) return;
+        if (auto* box = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) box->setText(name);
+        QMetaObject::invokeMethod(open, "accept");
+        QTimer::singleShot(50, open, *tryAccept);
+    };
+    (*tryAccept)();
 }
 
 }  // namespace TestSupport

@@ -16,6 +16,7 @@ void RecordingFileDialogs::failNext(const ErrInfo& error) {
 FileDialogAnswer RecordingFileDialogs::Answer(bool save, const FileDialogRequest& request) {
     calls.append({save, request});
     if (!m_script.isEmpty()) return m_script.takeFirst();
+    if (real) return save ? real->Save(request) : real->Open(request);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A file-dialog double: records every request and answers from a script
-// (a path, a cancel or a failure), then with a cancel.
+// (a path, a cancel or a failure), then with a cancel, or through the real
+// dialogs when `real` is set.
 
 #include "widgets/FileDialogs.h"
 
@@ -24,6 +25,7 @@ public:
     void failNext(const ErrInfo& error);
 
     QList<FileDialogCall> calls;
+    FileDialogs* real = nullptr;
 
 private:
     FileDialogAnswer Answer(bool save, const FileDialogRequest& request);

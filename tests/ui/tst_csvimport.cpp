@@ -722,7 +722,7 @@ private slots:
         QVERIFY(!item->isChecked());
         QCOMPARE(CSVWindowPos.Top, 90 * TwipsPerPixel);
         QCOMPARE(CSVWindowPos.Left, 150 * TwipsPerPixel);
-        QVERIFY(!ProfData[0].Changed);
+        QVERIFY(ProfData[0].Changed);  // moved: the program's close writes its place
         QTRY_VERIFY(r.window.isNull());
 
         // Opened again: a fresh window at the stored position, higher on

@@ -155,6 +155,9 @@ private slots:
         QVERIFY(form);
         QVERIFY(sim.open());
         sim.setByteTime(std::chrono::nanoseconds(0));
+        // The save syncs every file on the window's thread: the scanner
+        // answers from a thread of its own meanwhile.
+        sim.runOnOwnThread();
         run.ports.insert(1, sim.slavePath());
         TestSupport::MapOnlyPorts(run.ports);
         form->Link().setTimings(TestSupport::ShortTimings());

@@ -8,6 +8,7 @@
 #include "tests/support/webservice/ServiceFixture.h"
 #include "webservice/Commands.h"
 #include "webservice/HttpExchange.h"
+#include "webservice/Readers.h"
 #include "webservice/SoapCall.h"
 #include "webservice/WebErrors.h"
 #include "webservice/Wsdl.h"
@@ -49,6 +50,8 @@ private slots:
     void emptyAnswerWithStatus500();
     void answerAboveTheBoundIsRefused();
     void faultReportShowsTheFirstKilobytes();
+    void numbersAsPlainDecimals_data();
+    void numbersAsPlainDecimals();
 };
 
 namespace {
@@ -494,6 +497,42 @@ void TestSoapCall::faultReportShowsTheFirstKilobytes() {
     QVERIFY(dialogs[0].text.contains(QLatin1String(" more characters)")));
     QVERIFY(f.folder.read(QStringLiteral("Error.log")).size() < 12'000);
     QVERIFY(!f.folder.read(QStringLiteral("Error.log")).contains("hunter2"));
+}
+
+void TestSoapCall::numbersAsPlainDecimals_data() {
+    QTest::addColumn<QString>("param");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("frequency of ten hertz") << "freq" << 0.00001 << "0.00001";
+    QTest::newRow("frequency") << "freq" << 851.0125 << "851.0125";
+    QTest::newRow("frequency in hertz") << "freq" << 154430000.0 << "154430000";
+    QTest::newRow("huge frequency") << "freq" << 1e21 << "1000000000000000000000";
+    QTest::newRow("latitude near the equator") << "lat" << 0.0000123 << "0.0000123";
+    QTest::newRow("longitude near Greenwich") << "lon" << -0.00005 << "-0.00005";
+    QTest::newRow("longitude") << "lon" << -87.63 << "-87.63";
+}
+
+// Decimals go out as the service's decimal type reads them: digits and a
+// point, never an exponent.
+void TestSoapCall::numbersAsPlainDecimals() {
+    QFETCH(QString, param);
+    QFETCH(double, value);
+    QFETCH(QString, sent);
+    ServiceFixture f;
+    QVERIFY(f.initSoap());
+    f.service.requests.clear();
+    if (param == QLatin1String("freq"))
+        ModSOAP::searchCountyFreq(789, value, QString());
+    else if (param == QLatin1String("lat"))
+        ModSOAP::fccGetProxCallsigns(value, -87.63, 2, QStringLiteral("k"));
+    else
+        ModSOAP::fccGetProxCallsigns(41.88, value, 2, QStringLiteral("k"));
+    QCOMPARE(f.service.requests.size(), 1);
+    const RecordedRequest& r = f.service.requests.constFirst();
+    QCOMPARE(r.param(param), sent);
+    QVERIFY(r.body.contains(QByteArray(">") + sent.toLatin1() + "</" + param.toLatin1() + '>'));
+    for (const auto& p : r.params)
+        if (p.type == QLatin1String("xsd:double")) QVERIFY2(!p.value.contains(u'e'), qPrintable(p.name + u'=' + p.value));
 }
 
 BW_TEST_MAIN_CORE(TestSoapCall)

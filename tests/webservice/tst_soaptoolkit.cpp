@@ -5,6 +5,7 @@
 #include "core/ServiceGlobals.h"
 #include "tests/support/TestSupport.h"
 #include "webservice/Commands.h"
+#include "webservice/FieldReader.h"
 #include "webservice/SoapCall.h"
 #include "webservice/SoapToolkit.h"
 #include "webservice/Wsdl.h"
@@ -24,6 +25,8 @@ private slots:
     void requestRefusesBadNames_data();
     void requestRefusesBadNames();
     void answerNodes();
+    void answerInEveryEncoding_data();
+    void answerInEveryEncoding();
     void answerThatIsNotSoap_data();
     void answerThatIsNotSoap();
     void readFieldIsLenient();
@@ -206,6 +209,43 @@ void TestSoapToolkit::answerNodes() {
     QVERIFY(items.Nodes().Item(5).isNull());
     QVERIFY(items.Nodes().Item(0).Nodes().ItemByName(QStringLiteral("missing")).isNull());
     QVERIFY(env.Serialize().contains(QStringLiteral("Caf\u00e9")));
+}
+
+void TestSoapToolkit::answerInEveryEncoding_data() {
+    const QString text = QStringLiteral(
+        "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+        "<ns1:getTagResponse xmlns:ns1=\"urn:x\"><return><item><tagDescr>Caf\u00e9 \u00bd</tagDescr></item></return>"
+        "</ns1:getTagResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>");
+    const QString latin1 = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") + text;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("serialized");
+    QTest::newRow("UTF-8, nothing declared") << text.toUtf8() << text;
+    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << text;
+    QTest::newRow("ISO-8859-1 declared") << latin1.toLatin1() << latin1;
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (const QChar c : text) {
+        le += char(c.unicode() & 0xFF);
+        le += char(c.unicode() >> 8);
+        be += char(c.unicode() >> 8);
+        be += char(c.unicode() & 0xFF);
+    }
+    QTest::newRow("UTF-16, little end first") << le << text;
+    QTest::newRow("UTF-16, big end first") << be << text;
+}
+
+// Whatever the encoding, the fields and the answer's text read the same.
+void TestSoapToolkit::answerInEveryEncoding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, serialized);
+    SoapEnvelope env;
+    ErrInfo err;
+    QVERIFY2(env.Parse(bytes, err), qPrintable(err.Description));
+    QCOMPARE(env.Body().Item(0).Name(), QStringLiteral("getTagResponse"));
+    QString descr;
+    QVERIFY(ModSOAP::FieldReader(env.Parameters().Item(0).Nodes().Item(0)).read("tagDescr", descr));
+    QCOMPARE(descr, QStringLiteral("Caf\u00e9 \u00bd"));
+    QCOMPARE(env.Serialize(), serialized);
+    QCOMPARE(env.Serialize(), serialized);
 }
 
 void TestSoapToolkit::answerThatIsNotSoap_data() {

@@ -37,6 +37,8 @@ protected:
 
 }  // namespace
 
+Q_DECLARE_METATYPE(FormPos)
+
 class TestUiBase : public QObject {
     Q_OBJECT
 
@@ -146,6 +148,32 @@ private slots:
         QCOMPARE(pos.Left, 150 * TwipsPerPixel);
     }
 
+    // A window left where it opened keeps its saved position to the twip and
+    // changes nothing; a moved one marks the settings, to be written.
+    void formBaseStoresAMove_data() {
+        QTest::addColumn<QPoint>("moveTo");  // (-1, -1): not moved
+        QTest::addColumn<FormPos>("stored");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("left where it opened") << QPoint(-1, -1) << FormPos{200, 200} << false;
+        QTest::newRow("moved") << QPoint(40, 60) << FormPos{60 * TwipsPerPixel, 40 * TwipsPerPixel} << true;
+    }
+
+    void formBaseStoresAMove() {
+        QFETCH(QPoint, moveTo);
+        QFETCH(FormPos, stored);
+        QFETCH(bool, marked);
+        TestSupport::DataFolder folder;
+        TestSupport::FixedScreen screen;
+        FormPos pos{200, 200};  // 13.3 pixels: the window opens at 13
+        CountingForm form(&pos);
+        form.show();
+        if (moveTo.x() >= 0) form.move(moveTo);
+        form.close();
+        QCOMPARE(pos.Top, stored.Top);
+        QCOMPARE(pos.Left, stored.Left);
+        QCOMPARE(ProfData[0].Changed, marked);
+    }
+
     void formBaseAddsHeightOnXpOrVista() {
         TestSupport::DataFolder folder;
         IsXPorVista = true;
@@ -235,18 +263,7 @@ private slots:
                 dialog->reject();
                 return;
             }
-            // Typed into the name box as a user would: selectFile() leaves the
-            // box alone once it has the focus. The dialog reads its folder in
-            // the background; an accept that comes too early is tried again.
-            QPointer<QFileDialog> open = dialog;
-            auto tryAccept = std::make_shared<std::function<void()>>();
-            *tryAccept = [open, typed, tryAccept] {
-                if (!open || !open->isVisible()) return;
-                if (auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(typed);
-                QMetaObject::invokeMethod(open, "accept");
-                QTimer::singleShot(50, open, *tryAccept);
-            };
-            (*tryAccept)();
+            TestSupport::typeAndAccept(*dialog, typed);
         });
         const FileDialogAnswer answer = save ? dialogs.Save(request) : dialogs.Open(request);
         QCOMPARE(title, QStringLiteral("Load Bank"));

@@ -141,6 +141,7 @@ void FrmCsvImport::LoadCsv() {
     request.filter = QStringLiteral("*.csv");
     request.defaultExtension = QStringLiteral("csv");
     request.folder = AppInfo::AppPath();
+    request.owner = this;
     const FileDialogAnswer answer = m_files.Open(request);
     if (answer.outcome == FileDialogAnswer::Outcome::Cancelled) return;
     if (!answer.chosen()) return ModMain::Report_Error(where, 2, answer.error);

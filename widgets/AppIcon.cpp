@@ -1,0 +1,22 @@
+// The program's icon, from the picture its resource carries.
+#include "widgets/AppIcon.h"
+
+#include <QApplication>
+#include <QIcon>
+
+// A resource of a static library is registered by hand.
+static void registerIcons() { Q_INIT_RESOURCE(icons); }
+
+namespace AppIcon {
+
+QIcon Icon() {
+    registerIcons();
+    return QIcon(QStringLiteral(":/icons/bandwright.svg"));
+}
+
+void Install() {
+    QApplication::setWindowIcon(Icon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("bandwright"));
+}
+
+}  // namespace AppIcon
