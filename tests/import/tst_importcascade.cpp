@@ -33,25 +33,6 @@ QComboBox* list(const FrmImportRR& w, const char* name) { return w.findChild<QCo
 QRadioButton* option(const FrmImportRR& w, int i) { return w.findChild<QRadioButton*>(QStringLiteral("TypeOpt_%1").arg(i)); }
 QLabel* label(const FrmImportRR& w, const char* name) { return w.findChild<QLabel*>(QLatin1String(name)); }
 
-// The program with the world's account, logged in, no zip code.
-FrmImportRR* loggedIn(WebImportRun& run) {
-    run.remember(QLatin1String(World::User), QLatin1String(World::Password));
-    if (!run.start()) return nullptr;
-    FrmImportRR* w = run.openImport();
-    if (!w || !click(*w->LogInBtn()) || !w->LoggedIn()) return nullptr;
-    return w;
-}
-
-// One step: "country:", "state:", "county:" or "system:" and an item, or
-// "option:" and 0, 1 or 2 for a click on that display type.
-bool step(FrmImportRR& w, const QString& s) {
-    const QString what = s.section(u':', 0, 0), item = s.section(u':', 1);
-    if (what == u"option") return click(*option(w, item.toInt()));
-    const char* names[] = {"CboCountry", "CboState", "CboCounty", "CboSystem"};
-    const int at = QStringList{"country", "state", "county", "system"}.indexOf(what);
-    return at >= 0 && pick(*list(w, names[at]), item);
-}
-
 // The requests since `from`, each as its operation and parameters.
 QStringList requestsSince(const WebImportRun& run, int from) {
     QStringList out;
