@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 
+class AnswerTree;
 class FileDialogs;
 class MainRedraw;
 class OptionButton;
@@ -37,7 +38,6 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class AnswerTree;
 class QTimer;
 class QTreeWidget;
 

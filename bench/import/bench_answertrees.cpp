@@ -68,7 +68,8 @@ void loadTables() {
         site.lon = -82.9988 - i / 100.0;
         site.licenses = {QStringLiteral("WQAB%1").arg(100 + i), QString()};
         site.licensesCnt = 1;
-        for (int j = 0; j < FreqsPerSite; ++j) site.freqs.append({j + 1, 851012500.0 + 250000.0 * j, j == 0 ? QStringLiteral("d") : QString()});
+        for (int j = 0; j < FreqsPerSite; ++j)
+            site.freqs.append({j + 1, 851012500.0 + 250000.0 * j, j == 0 ? QStringLiteral("d") : QString()});
         site.freqs.append(TypSiteFreq{});
         site.freqsCnt = FreqsPerSite;
         RRSites.append(site);
