@@ -62,10 +62,11 @@ void FrmImportRR::TV1_NodeCheck(int index) {
     // The call-sign and system-id trees are for reading.
     if (tag == QLatin1String("CallSigns") || tag == QLatin1String("CallSignDetails") || tag == QLatin1String("SysIdDetails"))
         return;
+    // The boxes set below are drawn once, when the rules are done.
+    const AnswerTree::Batch batch(*m_tv1);
     if (TV1_HitCheck(index, c, s)) return;
 
     const bool on = m_tv1->Checked(index);
-    const AnswerTree::Batch batch(*m_tv1);
     try {
         switch (m_typeIndex) {
         case 0:
