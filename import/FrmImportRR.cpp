@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/Platform.h"
 #include "core/ServiceGlobals.h"
+#include "import/AnswerTree.h"
 #include "widgets/ClassicFrame.h"
 #include "widgets/Fonts.h"
 #include "widgets/KeyFilter.h"
@@ -83,13 +84,13 @@ FrmImportRR::FrmImportRR(FileDialogs& files, MainRedraw& main, QWidget* parent)
     BuildLogIn(*client);
     BuildCascade(*client);
     BuildFrames(*client);
-    m_tv1 = new QTreeWidget(client);
+    m_tv1 = new AnswerTree(client);
     m_tv1->setObjectName(QStringLiteral("TV1"));
-    m_tv1->setFont(Fonts::Fixed(8.25));
-    m_tv1->setHeaderHidden(true);
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(300);
+    m_timer1->setSingleShot(true);
+    m_timer1->setTimerType(Qt::PreciseTimer);
     Set_TvHeight(false);
 
     ConnectControls();
@@ -219,6 +220,18 @@ void FrmImportRR::ConnectControls() {
                 if (k != i) m_typeOpt[std::size_t(k)]->SetQuietly(false);
             m_chain.User([this, i] { TypeOpt_Click(i); });
         });
+    // A tick the chain drops (a handler is running) leaves the box as it was.
+    connect(m_tv1, &AnswerTree::NodeCheck, this, [this](int index) {
+        bool ran = false;
+        m_chain.User([&] {
+            ran = true;
+            TV1_NodeCheck(index);
+        });
+        if (!ran) m_tv1->SetChecked(index, !m_tv1->Checked(index));
+    });
+    connect(m_tv1, &AnswerTree::NodeClick, this, [this](int index) { m_chain.User([this, index] { TV1_NodeClick(index); }); });
+    // Not the user's: it runs also while a handler waits.
+    connect(m_timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     // Of the labels, only the city's takes clicks.
     m_label2[15]->installEventFilter(this);
 }
@@ -372,7 +385,10 @@ void FrmImportRR::DisableOptions() {
     }
 }
 
-void FrmImportRR::ClearTree() { m_tv1->clear(); }
+void FrmImportRR::ClearTree() { m_tv1->Clear(); }
+
+QString FrmImportRR::Tv1Tag() const { return m_tv1->Tag(); }
+void FrmImportRR::SetTv1Tag(const QString& tag) { m_tv1->SetTag(tag); }
 
 void FrmImportRR::Set_TvHeight(bool isTrunk) {
     m_frame1->setVisible(isTrunk);

@@ -9,8 +9,12 @@
 //   ImportCascade.cpp  the four lists, the display types, the arrangement
 //   ImportMenus.cpp    the menus and their commands
 //   ImportTrees.cpp    the answer trees the cascade shows
+//   TreeColumns.cpp    the blank fillers of the trees' columns
+//   TickRules.cpp      what a tick in a tree marks, counts and shows
+//   HitRules.cpp       the same for the search trees' hits
 
 #include "core/DesignSizes.h"
+#include "core/ServiceRecords.h"
 #include "import/HandlerChain.h"
 #include "widgets/FormBase.h"
 
@@ -21,6 +25,7 @@
 #include <array>
 #include <cstdint>
 
+class AnswerTree;
 class FileDialogs;
 class MainRedraw;
 class OptionButton;
@@ -56,6 +61,13 @@ public:
     std::int32_t GetTagID() const;
     void SetTagID(std::int32_t id);
 
+    // Column texts of the answer trees: `s` filled out with blanks to `n`
+    // characters after it (SpcStr) or before it (RSpcStr), never shortened;
+    // a tone as RSpcStr, but "CSQ" and "NA" (no tone) as SpcStr.
+    static QString SpcStr(const QString& s, std::int16_t n);
+    static QString RSpcStr(const QString& s, std::int16_t n);
+    static QString SpcCT(const QString& StrIn, std::int16_t nLen);
+
     // A frequency text with a decimal comma, where the system writes one,
     // as a point; and its number by the leading-number reading.
     static QString ConvertRegional(const QString& freq);
@@ -84,8 +96,8 @@ public:
     QAction* ViewMenuItem() const { return m_viewItem; }
 
     // What the answer trees work with.
-    QTreeWidget* TV1() const { return m_tv1; }
-    QString Tv1Tag() const { return m_tv1Tag; }
+    AnswerTree* TV1() const { return m_tv1; }
+    QString Tv1Tag() const;
     QTreeWidget* Lv1() const { return m_lv1; }
     QLabel* Label2(int index) const { return m_label2[std::size_t(index)]; }
     QTimer* Timer1() const { return m_timer1; }
@@ -155,6 +167,8 @@ private:
     void CboSystem_Click();
     void TypeOpt_Click(int index);
     bool CountyChosen() const;
+    // The count beside "Channels:" or "Group ID's:", and the enabling of
+    // the Import button of its frame.
     void ShowCount(QLabel& label, std::int16_t count);
 
     // Menus (ImportMenus.cpp).
@@ -169,11 +183,27 @@ private:
     void ShowAudioFeedsMenuItem_Click();
 
     // The answer trees (ImportTrees.cpp).
-    void SetTv1Tag(const QString& tag) { m_tv1Tag = tag; }
+    void SetTv1Tag(const QString& tag);
     void RRImpShwCnv();
     void RRImpShwAgn();
     void RRImpShwTrsDet();
     void RRImpShwTrs();
+
+    // The tick rules (TickRules.cpp, HitRules.cpp). The user's tick of node
+    // `index`, whose box is already the new one; a click on a node; the
+    // refusals' timer.
+    void TV1_NodeCheck(int index);
+    void TV1_NodeClick(int index);
+    void Timer1_Timer();
+    // A tick in a search tree: true when the hits' rules took it.
+    bool TV1_HitCheck(int index, std::int16_t c, std::int16_t s);
+    void SiteRules(int index, std::int16_t s, std::int16_t d, bool on);
+    void TalkgroupRules(int index, std::int16_t s, std::int16_t d, bool on);
+    void CategoryRules(QList<TypCat>& cats, std::int16_t catsCnt, int index, std::int16_t s, std::int16_t d, bool on);
+    // "You can only Import One Site at a time"; the node's box is cleared
+    // 300 ms later, unless its tree has gone or its site has been ticked.
+    void Refuse(int index);
+    bool SiteMarked(int index) const;
 
     FileDialogs& m_files;
     MainRedraw& m_main;
@@ -198,9 +228,14 @@ private:
     QLabel* m_fipsLbl = nullptr;
     QLabel* m_frqChanLbl = nullptr;
     std::array<QPushButton*, 2> m_importBtn{};
-    QTreeWidget* m_tv1 = nullptr;
-    QString m_tv1Tag;
+    AnswerTree* m_tv1 = nullptr;
     QTimer* m_timer1 = nullptr;
+    struct Refusal {
+        int generation = 0;
+        int index = 0;
+        qint64 due = 0;  // on the monotonic clock, ms
+    };
+    QList<Refusal> m_refusals;
 
     QList<QPointer<FormBase>> m_windows;
 

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTreeWidget>
@@ -65,7 +66,13 @@ void clearMarks(QList<TypCat>& cats) {
 
 bool FrmImportRR::CountyChosen() const { return m_cboCounty->currentIndex() >= 1; }
 
-void FrmImportRR::ShowCount(QLabel& label, std::int16_t count) { label.setText(QString::number(count)); }
+void FrmImportRR::ShowCount(QLabel& label, std::int16_t count) {
+    label.setText(QString::number(count));
+    if (&label == m_frqChanLbl)
+        m_importBtn[1]->setEnabled(count >= 1);
+    else
+        m_importBtn[0]->setEnabled(GroupCount >= 1 || SiteChanCount >= 1);
+}
 
 void FrmImportRR::CboCountry_Click() {
     const QString where = QStringLiteral("FrmImportRR -> CboCountry");
@@ -183,6 +190,11 @@ void FrmImportRR::TypeOpt_Click(int index) {
     clearMarks(RRCountyInfo.cats);
     ConvChanCount = 0;
     ShowCount(*m_frqChanLbl, ConvChanCount);
+    // The counts go with the marks they count.
+    SiteChanCount = GroupCount = 0;
+    SiteHeld = HeldSite = 0;
+    ShowCount(*m_siteChnLbl, SiteChanCount);
+    ShowCount(*m_grpIdLbl, GroupCount);
     Set_TvHeight(index == 0);
 
     {

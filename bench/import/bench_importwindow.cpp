@@ -2,42 +2,24 @@
 // and painted (offscreen), for a user with a remembered name but no
 // password (nothing is fetched); against a bare window of the same size
 // as baseline.
+#include "bench/support/ImportWindowBench.h"
 #include "bench/support/QtBenchmarkMain.h"
-#include "core/Globals.h"
 #include "core/Platform.h"
 #include "import/FrmImportRR.h"
-#include "widgets/FileDialogs.h"
-#include "widgets/MainRedraw.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class NoDialogs final : public FileDialogs, public MainRedraw {
-public:
-    FileDialogAnswer Open(const FileDialogRequest&) override { return {}; }
-    FileDialogAnswer Save(const FileDialogRequest&) override { return {}; }
-    void Set_BankInfo() override {}
-    void RefreshBank(int) override {}
-    void RefreshSearch() override {}
-};
+using namespace BenchImport;
 
 class BareForm : public FormBase {
 public:
     BareForm() : FormBase(DesignSize::ImportRR, 150, nullptr) {
         setWindowTitle(QStringLiteral("RadioReference Web Import"));
         Place();
-    }
-};
-
-struct Folder {
-    QTemporaryDir dir;
-    Folder() {
-        qputenv("BANDWRIGHT_HOME", QFile::encodeName(dir.path()));
-        WebName = QStringLiteral("scanner.fan");
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/Globals.h"
 #include "core/ServiceGlobals.h"
+#include "import/AnswerTree.h"
 #include "import/FrmImportRR.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/import/WebImportRun.h"
@@ -31,25 +32,6 @@ namespace {
 QComboBox* list(const FrmImportRR& w, const char* name) { return w.findChild<QComboBox*>(QLatin1String(name)); }
 QRadioButton* option(const FrmImportRR& w, int i) { return w.findChild<QRadioButton*>(QStringLiteral("TypeOpt_%1").arg(i)); }
 QLabel* label(const FrmImportRR& w, const char* name) { return w.findChild<QLabel*>(QLatin1String(name)); }
-
-// The program with the world's account, logged in, no zip code.
-FrmImportRR* loggedIn(WebImportRun& run) {
-    run.remember(QLatin1String(World::User), QLatin1String(World::Password));
-    if (!run.start()) return nullptr;
-    FrmImportRR* w = run.openImport();
-    if (!w || !click(*w->LogInBtn()) || !w->LoggedIn()) return nullptr;
-    return w;
-}
-
-// One step: "country:", "state:", "county:" or "system:" and an item, or
-// "option:" and 0, 1 or 2 for a click on that display type.
-bool step(FrmImportRR& w, const QString& s) {
-    const QString what = s.section(u':', 0, 0), item = s.section(u':', 1);
-    if (what == u"option") return click(*option(w, item.toInt()));
-    const char* names[] = {"CboCountry", "CboState", "CboCounty", "CboSystem"};
-    const int at = QStringList{"country", "state", "county", "system"}.indexOf(what);
-    return at >= 0 && pick(*list(w, names[at]), item);
-}
 
 // The requests since `from`, each as its operation and parameters.
 QStringList requestsSince(const WebImportRun& run, int from) {
@@ -107,7 +89,8 @@ private slots:
         QTest::newRow("county with categories")
             << QStringList{us, ohio, "county:Franklin"} << "TCA" << 1 << QStringList() << false
             << QList<int>{World::Ohio, World::Franklin, 0} << 3
-            << QStringList{"getCountyInfo ctid=2100", "getCountyFreqsByTag ctid=2100 tag=0"};
+            << QStringList{"getCountyInfo ctid=2100", "getCountyFreqsByTag ctid=2100 tag=0", "getSubcatFreqs scid=71",
+                           "getSubcatFreqs scid=72", "getSubcatFreqs scid=81", "getSubcatFreqs scid=82"};
         QTest::newRow("county with systems only")
             << QStringList{us, ohio, "county:" + World::KnoxName} << "T--" << 0
             << QStringList{sys, "Knox Type I", "Knox Odd"} << true << QList<int>{World::Ohio, World::Knox, 0} << 2
@@ -134,7 +117,7 @@ private slots:
         QTest::newRow("an agency of the county")
             << QStringList{us, ohio, "county:Franklin", "option:2", "system:" + World::FranklinPoliceName} << "TCA" << 2
             << QStringList{sys, World::FranklinPoliceName} << true << QList<int>{World::Ohio, World::Franklin, World::FranklinPolice}
-            << 2 << QStringList{"getAgencyInfo aid=601"};
+            << 2 << QStringList{"getAgencyInfo aid=601", "getSubcatFreqs scid=91", "getSubcatFreqs scid=92"};
         QTest::newRow("Trunking without a county")
             << QStringList{us, ohio, "option:0"} << "T-A" << 0 << QStringList{sys, "MARCS-IP"} << true
             << QList<int>{World::Ohio, 0, 0} << 1 << QStringList();
@@ -145,7 +128,9 @@ private slots:
         QTest::newRow("Trunking with a county, its system")
             << QStringList{us, ohio, "county:Franklin", "option:0", "system:Columbus TRS"} << "TCA" << 0
             << QStringList{sys, "Columbus TRS"} << true << QList<int>{World::Ohio, World::Franklin, 0} << 3
-            << QStringList{"getTrsSites sid=1002", "getTrsDetails sid=1002", "getTrsTalkgroupCats sid=1002"};
+            << QStringList{"getTrsSites sid=1002", "getTrsDetails sid=1002", "getTrsTalkgroupCats sid=1002",
+                           "getTrsTalkgroups sid=1002 tgCid=11 tgTag=0 tgDec=0", "getTrsTalkgroups sid=1002 tgCid=12 tgTag=0 tgDec=0",
+                           "getTrsTalkgroups sid=1002 tgCid=13 tgTag=0 tgDec=0"};
         QTest::newRow("a flavor beyond the table")
             << QStringList{us, ohio, "county:" + World::KnoxName, "system:Knox Odd"} << "T--" << 0
             << QStringList{sys, "Knox Type I", "Knox Odd"} << true << QList<int>{World::Ohio, World::Knox, 0} << 2
@@ -252,9 +237,10 @@ private slots:
         QVERIFY(step(*w, QStringLiteral("option:0")));
         QVERIFY(step(*w, QStringLiteral("system:Columbus TRS")));
         QCOMPARE(w->Tv1Tag(), QStringLiteral("CountyTrs"));
-        new QTreeWidgetItem(w->TV1(), {QStringLiteral("a line")});
+        QVERIFY(w->TV1()->Count() > 0);
         QVERIFY(step(*w, "system:" + FrmImportRR::SystemSelectItem()));
-        QCOMPARE(w->TV1()->topLevelItemCount(), 0);
+        QCOMPARE(w->TV1()->Count(), 0);
+        QCOMPARE(w->TV1()->model()->rowCount(), 0);
     }
 
     // A click on the display type that is on already changes nothing.

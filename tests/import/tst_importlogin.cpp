@@ -6,6 +6,7 @@
 
 #include "core/Globals.h"
 #include "core/ServiceGlobals.h"
+#include "import/AnswerTree.h"
 #include "import/FrmImportRR.h"
 #include "link/Pro83Comm.h"
 #include "tests/support/GuiTestMain.h"

@@ -1,6 +1,7 @@
 // The import tests' world as answers of the fake service.
 #include "tests/support/import/ImportWorld.h"
 
+#include "tests/support/import/ImportWorldTrees.h"
 #include "tests/support/webservice/AnswerXml.h"
 #include "tests/support/webservice/FakeService.h"
 
@@ -119,12 +120,7 @@ void Install(FakeService& s) {
           {agency(ColumbiaFire, QStringLiteral("DC Fire"))}, {});
     state(s, Ontario, QStringLiteral("Ontario"), {}, {}, {});
 
-    const QByteArray franklinCats =
-        Array("cats", "cat",
-              {{Int("cid", 7), Str("cName", "Columbus"),
-                Array("subcats", "subcat",
-                      {{Int("scid", 71), Str("scName", "Fire"), Dec("lat", "40"), Dec("lon", "-83"), Dec("range", "10")}})}});
-    countyInfo(s, Franklin, QStringLiteral("Franklin"), "039049", franklinCats,
+    countyInfo(s, Franklin, QStringLiteral("Franklin"), "039049", FranklinCats(),
                {system(FranklinSystem, QStringLiteral("Columbus TRS"), 1, 2)}, {agency(FranklinPolice, FranklinPoliceName)});
     countyInfo(s, Knox, KnoxName, "039083", Nil("cats", "tns:Cats"),
                {system(KnoxTypeI, QStringLiteral("Knox Type I"), 1, 1), system(KnoxOddFlavor, QStringLiteral("Knox Odd"), 1, 9)},
@@ -144,7 +140,9 @@ void Install(FakeService& s) {
                            StructResponse(QStringLiteral("getAgencyInfo"), "AgencyInfo",
                                           {Int("aid", aid), Str("agencyName", name), Str("agencyType", "Law"),
                                            Int("ctid", 0), Int("stid", Ohio), Dec("lat", "40"), Dec("lon", "-83"),
-                                           Dec("range", "50"), Str("lastUpdated", "2024-07-08"), Nil("cats", "tns:Cats")}));
+                                           Dec("range", "50"), Str("lastUpdated", "2024-07-08"), AgencyCats(aid)}));
+
+    InstallTrees(s);
 
     zip(s, KnownZip, "39.9612", "-82.9988", "Columbus", Ohio, Franklin);
     zip(s, ZipOutsideCounties, "38.9", "-77.01", "Washington", Columbia, 0);

@@ -2,8 +2,8 @@
 // A small, coherent world of the frequency-database service for the import
 // window's tests, served by the fake service:
 //
-//   United States (1): Ohio (39) with the counties Franklin (2100: a
-//     conventional category, a trunked system, an agency), Knox (2101: two
+//   United States (1): Ohio (39) with the counties Franklin (2100:
+//     conventional categories, a trunked system, an agency), Knox (2101: two
 //     trunked systems only) and Adams (2102: nothing); District of
 //     Columbia (11): no counties, a trunked system and an agency.
 //   Canada (2): Ontario (100), with nothing.
@@ -11,8 +11,8 @@
 //   Zip codes 43215 (Columbus, Franklin) and 20001 (Washington, a county
 //   the state does not list); every other zip code is unknown.
 //
-// Some names hold markup ("<b>", "<img src=x>", "&amp;"), which must show
-// literally.
+// What the answer trees show: ImportWorldTrees.h. Some names hold markup
+// ("<b>", "<img src=x>", "&amp;"), which must show literally.
 
 #include <QString>
 

@@ -3,6 +3,7 @@
 
 #include "core/IniFile.h"
 #include "core/Registry.h"
+#include "import/AnswerTree.h"
 #include "import/FrmImportRR.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 namespace TestSupport {
@@ -65,6 +70,71 @@ QString WebImportRun::lastParam(const QString& operation, const QString& param) 
         if (service.requests[i].operation == operation) return service.requests[i].param(param);
     return {};
 }
+
+FrmImportRR* loggedIn(WebImportRun& run) {
+    run.remember(QLatin1String(ImportWorld::User), QLatin1String(ImportWorld::Password));
+    if (!run.start()) return nullptr;
+    FrmImportRR* w = run.openImport();
+    if (!w || !click(*w->LogInBtn()) || !w->LoggedIn()) return nullptr;
+    return w;
+}
+
+bool step(FrmImportRR& w, const QString& s) {
+    const QString what = s.section(u':', 0, 0), item = s.section(u':', 1);
+    if (what == u"option") {
+        auto* option = w.findChild<QRadioButton*>(QStringLiteral("TypeOpt_%1").arg(item));
+        return option && click(*option);
+    }
+    const char* names[] = {"CboCountry", "CboState", "CboCounty", "CboSystem"};
+    const int at = QStringList{"country", "state", "county", "system"}.indexOf(what);
+    return at >= 0 && pick(*w.findChild<QComboBox*>(QLatin1String(names[at])), item);
+}
+
+bool steps(FrmImportRR& w, const QStringList& list) {
+    for (const QString& s : list)
+        if (!step(w, s)) return false;
+    return true;
+}
+
+namespace {
+
+// The node's model index, made visible.
+QModelIndex shown(AnswerTree& tree, const QString& key) {
+    const QModelIndex at = tree.IndexOf(tree.Find(key));
+    if (at.isValid()) tree.scrollTo(at);
+    return at;
+}
+
+// The middle of the node's check box, or a point a little into its text.
+QPoint inside(AnswerTree& tree, const QModelIndex& at, QStyle::SubElement element) {
+    QStyleOptionViewItem option;
+    option.initFrom(&tree);
+    option.rect = tree.visualRect(at);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    const QRect r = tree.style()->subElementRect(element, &option, &tree);
+    return element == QStyle::SE_ItemViewItemText ? QPoint(r.left() + 6, r.center().y()) : r.center();
+}
+
+bool clickAt(AnswerTree& tree, const QString& key, QStyle::SubElement element) {
+    const QModelIndex at = shown(tree, key);
+    if (!at.isValid()) return false;
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, inside(tree, at, element));
+    return true;
+}
+
+}  // namespace
+
+bool clickBox(AnswerTree& tree, const QString& key) { return clickAt(tree, key, QStyle::SE_ItemViewItemCheckIndicator); }
+
+bool tick(AnswerTree& tree, const QString& key) {
+    const QModelIndex at = shown(tree, key);
+    if (!at.isValid()) return false;
+    tree.setCurrentIndex(at);
+    QTest::keyClick(&tree, Qt::Key_Space);
+    return true;
+}
+
+bool clickNode(AnswerTree& tree, const QString& key) { return clickAt(tree, key, QStyle::SE_ItemViewItemText); }
 
 bool click(QAbstractButton& button) {
     if (!button.isVisible() || !button.isEnabled()) return false;

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class AnswerTree;
 class FrmImportRR;
 class QAbstractButton;
 class QComboBox;
@@ -60,6 +61,22 @@ private:
     bool m_keyWasSet = false;
     QPointer<FrmImportRR> m_import;
 };
+
+// The program with the world's account, logged in, no zip code: the
+// import window, or null.
+FrmImportRR* loggedIn(WebImportRun& run);
+// One step of the cascade: "country:", "state:", "county:" or "system:"
+// and an item, or "option:" and 0, 1 or 2 for a click on that display type.
+bool step(FrmImportRR& w, const QString& s);
+// Steps one after the other; false at the first that fails.
+bool steps(FrmImportRR& w, const QStringList& list);
+
+// The user on a node of the answer tree (found by its key, its parents
+// opened first): a click in its check box; the node made current and
+// Space; a click on its text. False when there is no such node.
+bool clickBox(AnswerTree& tree, const QString& key);
+bool tick(AnswerTree& tree, const QString& key);
+bool clickNode(AnswerTree& tree, const QString& key);
 
 // A press and release on the control, as the user's click.
 bool click(QAbstractButton& button);
