@@ -142,10 +142,13 @@ QString banksFile(const QString& name, QLatin1String extension) {
 QString BankPath(const QString& bankName) { return banksFile(bankName, QLatin1String(".B83")); }
 QString SearchPath(const QString& searchName) { return banksFile(searchName, QLatin1String(".S83")); }
 
-QString ChooseDBaseUrl() {
-    if (DBaseVersion <= 1) return DBaseIndex == 1 ? ServiceAddress::LocalVersion1() : ServiceAddress::Version1();
-    if (DBaseVersion <= 8) return DBaseIndex == 1 ? ServiceAddress::LocalVersion2() : ServiceAddress::Version2();
-    return DBaseIndex == 1 ? DBaseLocUsr : DBaseEndUsr;
+QString ChooseDBaseUrl() { return ChooseDBaseUrl(DBaseIndex, DBaseVersion); }
+
+QString ChooseDBaseUrl(int index, int version) {
+    const bool local = index == 1;
+    if (version == 1) return local ? ServiceAddress::LocalVersion1() : ServiceAddress::Version1();
+    if (version >= 2 && version <= 8) return local ? ServiceAddress::LocalVersion2() : ServiceAddress::Version2();
+    return local ? DBaseLocUsr : DBaseEndUsr;
 }
 
 void Load_Profiles() {

@@ -22,6 +22,9 @@
 #include <cstdint>
 
 class FileDialogs;
+class FrmDBaseLoc;
+class FrmFeeds;
+class FrmViewXml;
 class MainRedraw;
 class OptionButton;
 class QAction;
@@ -203,6 +206,9 @@ private:
     QTimer* m_timer1 = nullptr;
 
     QList<QPointer<FormBase>> m_windows;
+    QPointer<FrmDBaseLoc> m_dbaseLoc;
+    QPointer<FrmViewXml> m_viewXml;
+    QPointer<FrmFeeds> m_feeds;
 
     QAction* m_searchFreqsItem = nullptr;
     QAction* m_showFeedsItem = nullptr;

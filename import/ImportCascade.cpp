@@ -7,11 +7,13 @@
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
 #include "core/ServiceGlobals.h"
+#include "import/FrmViewXml.h"
 #include "webservice/Readers.h"
 #include "widgets/Hourglass.h"
 #include "widgets/OptionButton.h"
 #include "widgets/PlainText.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -184,6 +186,8 @@ void FrmImportRR::TypeOpt_Click(int index) {
     ConvChanCount = 0;
     ShowCount(*m_frqChanLbl, ConvChanCount);
     Set_TvHeight(index == 0);
+    // The viewer's tree showed an exchange of the place left behind.
+    if (m_viewItem->isChecked() && m_countyIdx > 0 && m_viewXml) m_viewXml->ClearTree();
 
     {
         const QSignalBlocker quiet(m_cboSystem);
