@@ -10,16 +10,12 @@
 
 #include <QString>
 
-#include <cstdint>
-
 class QTreeWidget;
 
 class FrmFeeds : public FormBase {
     Q_OBJECT
 
 public:
-    static constexpr std::int32_t FrmHeight = DesignSize::Feeds.FrmHeight;
-    static constexpr std::int32_t FrmWidth = DesignSize::Feeds.FrmWidth;
     // What the "Password" column shows for a feed that has one.
     static QString PasswordMask() { return QStringLiteral("********"); }
 

@@ -67,6 +67,10 @@ void FrmViewXml::FillXML() {
     if (read.status == pugi::status_out_of_memory)
         return ModMain::Report_Error(QStringLiteral("FrmViewXml -> FillXML"), 1, {7, QStringLiteral("Out of memory")});
     if (!read) return;
+    // pugixml takes more than one root element; a document has one.
+    int roots = 0;
+    for (pugi::xml_node node : doc->children()) roots += node.type() == pugi::node_element ? 1 : 0;
+    if (roots != 1) return;
 
     m_tree.BeginRebuild();
     m_doc = std::move(doc);
