@@ -22,9 +22,9 @@ FrmFeeds::FrmFeeds(QWidget* parent) : FormBase(DesignSize::Feeds, 150, &FeedsWin
     m_lv1->setUniformRowHeights(true);
     m_lv1->setHeaderLabels({QStringLiteral("Feed Id"), QStringLiteral("Description"), QStringLiteral("Hostname"),
                             QStringLiteral("Port"), QStringLiteral("Mount"), QStringLiteral("Password")});
-    // Twips, as the columns share the design width.
-    const int widths[] = {900, 2250, 1650, 750, 1050};
-    for (int c = 0; c < 5; ++c) m_lv1->setColumnWidth(c, widths[c] / TwipsPerPixel);
+    // Twips: the columns share the design width.
+    const int widths[] = {750, 1950, 2100, 600, 780, 930};
+    for (int c = 0; c < 6; ++c) m_lv1->setColumnWidth(c, widths[c] / TwipsPerPixel);
     m_lv1->header()->setStretchLastSection(true);
     layout->addWidget(m_lv1);
     Form_Load();

@@ -116,9 +116,17 @@ void FrmViewXml::AddLevel(int entry, bool attributes, bool children, bool quiet)
         for (auto it = node.begin(); it != node.end(); ++it) ++count;
     if (count == 0) return;
     if (!quiet) m_tree.BeginAppend(entry, count);
+    const int first = m_tree.Size();
     if (attributes) AppendAttributes(entry);
     if (children) AppendChildren(entry);
-    if (!quiet) m_tree.EndAppend();
+    if (quiet) return;
+    m_tree.EndAppend();
+    // Shown expanded already (a view expanding many nodes at once tells of
+    // them in any order): what it shows is kept one level ahead too.
+    if (!children || !m_tv1->isExpanded(m_tree.IndexOf(entry))) return;
+    const int end = m_tree.Size();
+    for (int added = first; added < end; ++added)
+        if (m_tree.At(added).parent == entry && m_tree.At(added).prefix == 'n') AddLevel(added, true, true);
 }
 
 void FrmViewXml::AppendAttributes(int entry) {

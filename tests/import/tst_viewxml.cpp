@@ -125,6 +125,30 @@ private slots:
         QCOMPARE(rows(v.tree(), v.at("n3")), QStringLiteral("a5:x:attribute|n4:grand:node"));
     }
 
+    // Many nodes expanded at once, told of in any order: each shown node
+    // still has its children's level.
+    void expandedAtOnce() {
+        Viewer v;
+        // Five branches: whichever is told of before the root shows the fault.
+        LastXml = QStringLiteral("<r>");
+        for (int i = 1; i <= 5; ++i) LastXml += QStringLiteral("<a%1><b%1><c%1/></b%1></a%1>").arg(i);
+        LastXml += QStringLiteral("</r>");
+        v.window.FillXML();
+        v.window.TV1()->expandToDepth(3);
+        const XmlTreeModel& t = v.tree();
+        const auto named = [&](const QModelIndex& parent, const QByteArray& name) {
+            for (int r = 0; r < t.rowCount(parent); ++r)
+                if (t.index(r, 0, parent).data().toString() == QLatin1String(name)) return t.index(r, 0, parent);
+            return QModelIndex();
+        };
+        const QModelIndex root = named({}, "r");
+        for (int i = 1; i <= 5; ++i) {
+            const QByteArray a = "a" + QByteArray::number(i), b = "b" + QByteArray::number(i), c = "c" + QByteArray::number(i);
+            QVERIFY(v.window.TV1()->isExpanded(named(root, a)));
+            QVERIFY2(named(named(named(root, a), b), c).isValid(), b);
+        }
+    }
+
     // An empty text or one that is not well-formed leaves the tree as it was.
     void textsThatLeaveTheTree_data() {
         QTest::addColumn<QString>("text");
