@@ -435,7 +435,8 @@ private slots:
         QVERIFY(run.messages.calls.isEmpty());
     }
 
-    // "Save" with the service option and "Latest" keeps the local address.
+    // "Save" with the service option and "Latest" keeps the local address;
+    // the proxy is saved as shown.
     void saveTheService() {
         WebImportRun run;
         run.dbaseIndex = 1;
@@ -443,10 +444,30 @@ private slots:
         QVERIFY(loc);
         const QString local = DBaseLocUsr;
         QVERIFY(click(*loc->LocationOpt(0)));
+        QVERIFY(click(*loc->UseProxyChk()));
+        typeInto(*loc->ProxyAdrTxt(), QStringLiteral("proxy.example"), false, true);
+        QTest::keyClick(loc->ProxyPrtTxt(), Qt::Key_End);
+        QTest::keyClick(loc->ProxyPrtTxt(), Qt::Key_Backspace);
+        QTest::keyClicks(loc->ProxyPrtTxt(), QStringLiteral("1"));
         QVERIFY(click(*loc->CmndBtn(0)));
         QCOMPARE(DBaseIndex, 0);
         QCOMPARE(DBaseUrl, DBaseEndUsr);
         QCOMPARE(DBaseLocUsr, local);
+        QVERIFY(DBaseProxyUse);
+        QCOMPARE(DBaseProxyAdr, QStringLiteral("proxy.example"));
+        QCOMPARE(DBaseProxyPrt, 8081);
+    }
+
+    // The service's own host is saved for https, however it was typed.
+    void serviceHostOverHttps() {
+        WebImportRun run;
+        FrmDBaseLoc* loc = started(run);
+        QVERIFY(loc);
+        QVERIFY(click(*loc->LocationOpt(1)));
+        typeInto(*loc->LocalTxt(), QStringLiteral("http://api.radioreference.com/soap2/"), false, true);
+        QVERIFY(click(*loc->CmndBtn(0)));
+        QCOMPARE(DBaseUrl, ServiceV2);
+        QCOMPARE(DBaseLocUsr, ServiceV2);
     }
 
     // An address the requests cannot go to is refused with a message; the
@@ -524,7 +545,7 @@ private slots:
     void saveWaitsForTheImportWindow() {
         WebImportRun run;
         run.dbaseIndex = 1;
-        run.service.setFailure(QLatin1String(FakeService::BaseOperation), Failure::Delay, 1200);
+        run.service.setFailure(QLatin1String(FakeService::BaseOperation), Failure::Delay, 500);
         run.remember(QLatin1String(World::User), QLatin1String(World::Password));
         QVERIFY(run.start());
         FrmImportRR* w = run.openImport();
@@ -532,7 +553,8 @@ private slots:
         FrmDBaseLoc* loc = openLocation(*w);
         QVERIFY(loc);
         bool clicked = false;
-        QTimer::singleShot(300, loc, [&] { clicked = click(*loc->CmndBtn(0)); });
+        // At the log-in's first wait.
+        QTimer::singleShot(0, loc, [&] { clicked = click(*loc->CmndBtn(0)); });
         QVERIFY(click(*w->LogInBtn()));
         QVERIFY(clicked);
         QVERIFY(w->LoggedIn());
