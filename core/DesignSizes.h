@@ -13,4 +13,5 @@ constexpr FormSize VerifyRR{4890, 9210};
 constexpr FormSize PrintPreview{7230, 12060};
 constexpr FormSize SelCable{1980, 2790};
 constexpr FormSize CsvImport{5040, 5580};
+constexpr FormSize Feeds{3750, 7380};  // its position is kept for the run only
 }  // namespace DesignSize

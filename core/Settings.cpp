@@ -164,10 +164,13 @@ bool RecordProfileName(int profile, const QString& name, ErrInfo& err) {
     return recordKey(AppInfo::DataFile(QStringLiteral("Profiles.ini")), kProfiles, profileKey(profile), name, err);
 }
 
-QString ChooseDBaseUrl() {
-    if (DBaseVersion <= 1) return DBaseIndex == 1 ? ServiceAddress::LocalVersion1() : ServiceAddress::Version1();
-    if (DBaseVersion <= 8) return DBaseIndex == 1 ? ServiceAddress::LocalVersion2() : ServiceAddress::Version2();
-    return DBaseIndex == 1 ? DBaseLocUsr : DBaseEndUsr;
+QString ChooseDBaseUrl() { return ChooseDBaseUrl(DBaseIndex, DBaseVersion); }
+
+QString ChooseDBaseUrl(int index, int version) {
+    const bool local = index == 1;
+    if (version <= 1) return local ? ServiceAddress::LocalVersion1() : ServiceAddress::Version1();
+    if (version <= 8) return local ? ServiceAddress::LocalVersion2() : ServiceAddress::Version2();
+    return local ? DBaseLocUsr : DBaseEndUsr;
 }
 
 void Load_Profiles() {

@@ -21,6 +21,10 @@ bool Save_Settings(int profile, const QString& path);
 
 // The web-service base address that DBaseVersion and DBaseIndex select.
 QString ChooseDBaseUrl();
+// The address of a location (0 the service, 1 a local address) and a
+// version: version 1 and versions 2 to 8 have fixed addresses; any other
+// takes the user's address for the location (DBaseEndUsr, DBaseLocUsr).
+QString ChooseDBaseUrl(int index, int version);
 
 // Names that would make a profile's settings file one of the program's own
 // ("Main", "Profiles", "Ports", in any case); profiles 1 to 10 never take them.

@@ -27,6 +27,9 @@
 
 class AnswerTree;
 class FileDialogs;
+class FrmDBaseLoc;
+class FrmFeeds;
+class FrmViewXml;
 class MainRedraw;
 class OptionButton;
 class QAction;
@@ -238,6 +241,9 @@ private:
     QList<Refusal> m_refusals;
 
     QList<QPointer<FormBase>> m_windows;
+    QPointer<FrmDBaseLoc> m_dbaseLoc;
+    QPointer<FrmViewXml> m_viewXml;
+    QPointer<FrmFeeds> m_feeds;
 
     QAction* m_searchFreqsItem = nullptr;
     QAction* m_showFeedsItem = nullptr;

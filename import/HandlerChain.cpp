@@ -2,6 +2,7 @@
 // it runs.
 #include "import/HandlerChain.h"
 
+#include "widgets/FormBase.h"
 #include "widgets/WaitState.h"
 
 #include <QCoreApplication>
@@ -42,11 +43,13 @@ void HandlerChain::DoEvents() {
 bool HandlerChain::InWindow(const QObject* object) const {
     for (const QObject* o = object; o; o = o->parent()) {
         if (o == &m_window) return true;
-        // The window's lists and menus drop down in popups of their own; a
-        // dialog opened over it (a message, a file dialog) is a window of
-        // its own and takes the user's answer.
+        // The window's lists and menus drop down in popups of their own,
+        // and the modeless windows it opened are part of it; a dialog opened
+        // over it (a message, a file dialog) is a window of its own and
+        // takes the user's answer.
         const auto* w = qobject_cast<const QWidget*>(o);
-        if (w && w->isWindow() && w->windowType() != Qt::Popup) return false;
+        if (w && w->isWindow() && w->windowType() != Qt::Popup && (w->isModal() || !qobject_cast<const FormBase*>(w)))
+            return false;
     }
     return false;
 }

@@ -2,8 +2,9 @@
 // The handlers of an import window run as one chain at a time: the user's
 // pick, click or key starts one, and the choices it makes in code nest in
 // it. While it runs (it lets window events through at its waits), the
-// user's further input to the window is dropped and the window's close
-// waits until the chain has returned, then runs in full.
+// user's further input to the window and to the modeless windows it opened
+// is dropped, and the window's close waits until the chain has returned,
+// then runs in full.
 //
 //     connect(box, &QComboBox::activated, this, [this] { m_chain.User([this] { CboCountry_Click(); }); });
 //     ...

@@ -7,11 +7,13 @@
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
 #include "core/ServiceGlobals.h"
+#include "import/FrmViewXml.h"
 #include "webservice/Readers.h"
 #include "widgets/Hourglass.h"
 #include "widgets/OptionButton.h"
 #include "widgets/PlainText.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -196,6 +198,8 @@ void FrmImportRR::TypeOpt_Click(int index) {
     ShowCount(*m_siteChnLbl, SiteChanCount);
     ShowCount(*m_grpIdLbl, GroupCount);
     Set_TvHeight(index == 0);
+    // The viewer's tree showed an exchange of the place left behind.
+    if (m_viewItem->isChecked() && m_countyIdx > 0 && m_viewXml) m_viewXml->ClearTree();
 
     {
         const QSignalBlocker quiet(m_cboSystem);

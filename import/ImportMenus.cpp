@@ -2,9 +2,38 @@
 // the advanced search and the audio feeds, and "E&xit".
 #include "import/FrmImportRR.h"
 
+#include "core/Globals.h"
+#include "core/ServiceGlobals.h"
+#include "import/FrmDBaseLoc.h"
+#include "import/FrmFeeds.h"
+#include "import/FrmViewXml.h"
+#include "import/XmlFiles.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+
+namespace {
+
+// Shows the window `slot` holds, made by `make` when none is open; closed,
+// it clears `mark` (when there is one) and goes, and the import window's
+// close closes it.
+template <typename Form, typename Make>
+Form* showKept(FrmImportRR& import, QPointer<Form>& slot, QAction* mark, Make make) {
+    if (!slot || !slot->IsLoaded()) {
+        Form* w = make();
+        QObject::connect(w, &FormBase::Unloaded, w, &QObject::deleteLater);
+        if (mark) QObject::connect(w, &FormBase::Unloaded, mark, [mark] { mark->setChecked(false); });
+        import.KeepWindow(*w);
+        slot = w;
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+}  // namespace
 
 QAction* FrmImportRR::AddItem(QMenu& menu, const QString& caption, const char* name) {
     QAction* item = menu.addAction(caption);
@@ -18,12 +47,14 @@ void FrmImportRR::CreateMenus(QMenuBar& bar) {
     AddItem(*file, QStringLiteral("&Load XML File"), "LoadMenuItem");
     AddItem(*file, QStringLiteral("&Save XML File"), "SaveMenuItem");
     m_viewItem = AddItem(*file, QStringLiteral("Vie&w XML File"), "ViewMenuItem");
+    m_viewItem->setCheckable(true);
     file->addSeparator();
     AddItem(*file, QStringLiteral("E&xit"), "ExitMenuItem");
 
     QMenu* settings = bar.addMenu(QStringLiteral("&Settings"));
     settings->setObjectName(QStringLiteral("SettingsMenu"));
     m_dbaseAddrItem = AddItem(*settings, QStringLiteral("&Database Address"), "DBaseAddrMenuItem");
+    m_dbaseAddrItem->setCheckable(true);
 
     // Both wait for a log-in.
     QMenu* options = bar.addMenu(QStringLiteral("&Options"));
@@ -50,10 +81,32 @@ void FrmImportRR::ConnectMenus() {
     connect(findChild<QAction*>(QStringLiteral("ExitMenuItem")), &QAction::triggered, this, [this] { Unload(); });
 }
 
-// The windows these commands open are not built yet: the items do nothing.
-void FrmImportRR::LoadMenuItem_Click() {}
-void FrmImportRR::SaveMenuItem_Click() {}
-void FrmImportRR::ViewMenuItem_Click() {}
-void FrmImportRR::DBaseAddrMenuItem_Click() {}
+void FrmImportRR::LoadMenuItem_Click() { XmlFiles::Load(m_files); }
+
+void FrmImportRR::SaveMenuItem_Click() { XmlFiles::Save(m_files); }
+
+// The items with a mark show their window with it and close it without.
+void FrmImportRR::ViewMenuItem_Click() {
+    if (!m_viewItem->isChecked()) {
+        if (m_viewXml) m_viewXml->Unload();
+        return;
+    }
+    FrmViewXml* viewer = showKept(*this, m_viewXml, m_viewItem, [this] { return new FrmViewXml(this); });
+    if (!LastXml.isEmpty()) viewer->FillXML();
+}
+
+void FrmImportRR::DBaseAddrMenuItem_Click() {
+    if (!m_dbaseAddrItem->isChecked()) {
+        if (m_dbaseLoc) m_dbaseLoc->Unload();
+        return;
+    }
+    showKept(*this, m_dbaseLoc, m_dbaseAddrItem, [this] { return new FrmDBaseLoc(*this, this); });
+}
+
+// The advanced search window is not built yet: the item does nothing.
 void FrmImportRR::SearchFreqsMenuItem_Click() {}
-void FrmImportRR::ShowAudioFeedsMenuItem_Click() {}
+
+void FrmImportRR::ShowAudioFeedsMenuItem_Click() {
+    if (RRFeedsCnt <= 0) return;
+    showKept(*this, m_feeds, nullptr, [this] { return new FrmFeeds(this); });
+}

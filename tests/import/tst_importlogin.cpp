@@ -242,6 +242,9 @@ private slots:
     // feeds, then the countries after the select item.
     void logInReadsTablesThenCountries() {
         WebImportRun run;
+        // An account without feeds.
+        run.service.setUtf8Answer(QStringLiteral("getUserFeedBroadcasts"),
+                                  AnswerXml::ListResponse(QStringLiteral("getUserFeedBroadcasts"), "userFeedBroadcast", {}));
         FrmImportRR* w = openRemembered(run);
         QVERIFY(w);
         const int before = int(run.service.requests.size());

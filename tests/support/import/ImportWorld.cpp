@@ -97,7 +97,7 @@ void Install(FakeService& s) {
     s.setUtf8Answer(QStringLiteral("fccGetRadioServiceCode"),
                     ListResponse(QStringLiteral("fccGetRadioServiceCode"), "RadioServiceCode",
                                  {{Str("code", "PW"), Str("description", "Public Safety Pool")}}));
-    s.setUtf8Answer(QStringLiteral("getUserFeedBroadcasts"), ListResponse(QStringLiteral("getUserFeedBroadcasts"), "Feed", {}));
+    InstallFeeds(s);
 
     s.setUtf8Answer(QStringLiteral("getCountryList"),
                     ListResponse(QStringLiteral("getCountryList"), "Country",

@@ -10,6 +10,7 @@
 //   A third country without states.
 //   Zip codes 43215 (Columbus, Franklin) and 20001 (Washington, a county
 //   the state does not list); every other zip code is unknown.
+//   The account broadcasts two audio feeds, one with a password.
 //
 // What the answer trees show: ImportWorldTrees.h. Some names hold markup
 // ("<b>", "<img src=x>", "&amp;"), which must show literally.
@@ -45,8 +46,16 @@ const QString TurnpikeName = QStringLiteral("<img src=x> Turnpike");
 const QString FranklinPoliceName = QStringLiteral("Columbus <b>Police</b>");
 const QString ColumbiaSystemName = QStringLiteral("DC Metro &amp; Transit");
 
+// The account's two audio feeds, in the answer's order: the first with a
+// password, the second without one.
+constexpr int FireFeed = 7701, PoliceFeed = 7702;
+constexpr const char* FireFeedDescr = "Franklin <b>Fire</b> & EMS";
+constexpr const char* FeedPassword = "f33d<pw>&1";
+
 // Sets the description (version "latest") and every answer of the world.
 void Install(FakeService& service);
+// The feeds' answer (ImportWorldFeeds.cpp).
+void InstallFeeds(FakeService& service);
 
 }  // namespace ImportWorld
 

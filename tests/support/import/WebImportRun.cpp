@@ -7,6 +7,7 @@
 #include "import/FrmImportRR.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
@@ -57,6 +58,14 @@ FrmImportRR* WebImportRun::openImport() {
         if (w->IsLoaded()) m_import = w;
     if (!m_import || !QTest::qWaitForWindowExposed(m_import.data())) return nullptr;
     return m_import;
+}
+
+FrmImportRR* WebImportRun::openLoggedIn() {
+    remember(QLatin1String(ImportWorld::User), QLatin1String(ImportWorld::Password));
+    if (!start()) return nullptr;
+    FrmImportRR* w = openImport();
+    if (!w || !click(*w->LogInBtn()) || !w->LoggedIn()) return nullptr;
+    return w;
 }
 
 QStringList WebImportRun::operationsSince(int from) const {

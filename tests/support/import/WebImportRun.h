@@ -46,6 +46,9 @@ public:
 
     // "&Web Import" on the main window: the import window shown, or null.
     FrmImportRR* openImport();
+    // The world's account remembered, the program started, the import
+    // window open and logged in; null when any step fails.
+    FrmImportRR* openLoggedIn();
     FrmImportRR* import() const { return m_import; }
 
     // The operations of the requests sent since `from` (an index into
@@ -93,5 +96,14 @@ void typeInto(QLineEdit& box, const QString& text, bool enter = false, bool repl
 bool triggerItem(const QWidget& window, const QString& caption);
 // The items of a list, in order.
 QStringList items(const QComboBox& box);
+
+// The window of type W that the import window opened and that is open now;
+// null when there is none.
+template <typename W>
+W* openWindow(const QWidget& import) {
+    for (W* w : import.findChildren<W*>())
+        if (w->IsLoaded()) return w;
+    return nullptr;
+}
 
 }  // namespace TestSupport
