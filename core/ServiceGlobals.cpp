@@ -56,6 +56,7 @@ void ResetServiceGlobals() {
     FreqSearchScope = 0;
     DispType = 0;
     ConvChanCount = SiteChanCount = GroupCount = 0;
+    SrchFreqCount = TagFreqCount = 0;
     SearchLatitude.clear();
     SearchLongitude.clear();
     HttpBusy = false;

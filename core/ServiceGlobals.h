@@ -101,6 +101,9 @@ inline std::int32_t DispType = 0;
 inline std::int16_t ConvChanCount = 0;
 inline std::int16_t SiteChanCount = 0;
 inline std::int16_t GroupCount = 0;
+// Ticked hits of the frequency search and of the tag search.
+inline std::int16_t SrchFreqCount = 0;
+inline std::int16_t TagFreqCount = 0;
 inline QString SearchLatitude;
 inline QString SearchLongitude;
 

@@ -120,6 +120,12 @@ public:
     // The one ticked site of a trunked tree (1 while held) and its number.
     std::int16_t SiteHeld = 0;
     std::int16_t HeldSite = 0;
+    // Copies of the last searches' hits: the frequency search's and the tag
+    // search's, with their counts.
+    QList<TypSearchFreq> SrchFreqs;
+    std::int16_t SrchFreqsCnt = 0;
+    QList<TypFreq> TagFreqs;
+    std::int16_t TagFreqsCnt = 0;
 
 protected:
     void Form_Unload() override;
