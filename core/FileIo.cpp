@@ -274,28 +274,6 @@ bool Replace(const QString& path, const QByteArray& bytes, ErrInfo& err, QFileDe
     return writeBeside(target, bytes, mode, err);
 }
 
-int OpenForReading(const QString& path, ErrInfo& err) {
-    if (!validName(path)) {
-        err = accessError(path, QStringLiteral("not a valid file name"));
-        return -1;
-    }
-    // Without O_NONBLOCK a FIFO would wait here for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        err = errno == ENOENT ? ErrInfo{ErrNo::FileNotFound, QStringLiteral("File not found: %1").arg(path)}
-                              : systemError(path);
-        return -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        err = notRegular(path);
-        return -1;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
-}
-
 bool OpenForWriting(QFile& file, const QString& path, bool append, ErrInfo& err) {
     if (!validName(path)) {
         err = accessError(path, QStringLiteral("not a valid file name"));

@@ -70,11 +70,6 @@ int RemoveStaleTemporaries(const QString& folder);
 // Refused for anything but a regular file, without blocking.
 bool OpenForWriting(QFile& file, const QString& path, bool append, ErrInfo& err);
 
-// Opens the regular file at `path` (as it is) for reading and returns its
-// descriptor, or -1 with `err`: a missing file, missing rights, or anything
-// but a regular file, found out without blocking. The caller closes it.
-int OpenForReading(const QString& path, ErrInfo& err);
-
 // The error of a failed write of `path`: a full disk says so.
 ErrInfo WriteError(const QString& path, const QString& why);
 

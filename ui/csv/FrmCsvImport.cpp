@@ -10,8 +10,8 @@
 #include "widgets/Hourglass.h"
 #include "widgets/Fonts.h"
 #include "widgets/MainRedraw.h"
+#include "widgets/Placed.h"
 #include "widgets/TabStrip.h"
-#include "widgets/WindowPlacement.h"
 #include "ui/csv/CsvImport.h"
 
 #include <QComboBox>
@@ -29,15 +29,6 @@ constexpr std::int32_t InputPastEnd = 62;
 
 ErrInfo pastEnd() { return {InputPastEnd, QStringLiteral("Input past end of file")}; }
 ErrInfo noFile() { return {BadFileName, QStringLiteral("Bad file name or number: no CSV file is loaded on this tab")}; }
-
-template <typename W>
-W* place(W* widget, const QString& name, int left, int top, int width, int height) {
-    widget->setObjectName(name);
-    WindowPlacement::PlaceTwips(*widget, left, top, width, height);
-    return widget;
-}
-
-QString indexed(const char* name, int index) { return QLatin1String(name) + u'_' + QString::number(index); }
 
 }  // namespace
 
@@ -86,11 +77,11 @@ QStringList FrmCsvImport::ColNames() {
 void FrmCsvImport::BuildFrame(Frame& f, int index, const char* caption, const char* buttonName,
                               const char* importCaption, const char* chooserName, const QStringList& labels,
                               const char* linesName, const char* boxName) {
-    f.frame = place(new ClassicFrame(QLatin1String(caption), this), indexed("Frame", index), 120, 420, 5340, 4440);
+    f.frame = Placed(new ClassicFrame(QLatin1String(caption), this), Indexed("Frame", index), 120, 420, 5340, 4440);
     const char* const captions[] = {"Load CSV File", "Show Next Line", importCaption};
     for (int i = 0; i < 3; ++i) {
         f.buttons[std::size_t(i)] =
-            place(new QPushButton(QLatin1String(captions[i]), f.frame), indexed(buttonName, i), 120 + i * 1740, 300, 1620, 375);
+            Placed(new QPushButton(QLatin1String(captions[i]), f.frame), Indexed(buttonName, i), 120 + i * 1740, 300, 1620, 375);
         f.buttons[std::size_t(i)]->setAutoDefault(false);
     }
     f.buttons[1]->setEnabled(false);
@@ -98,16 +89,16 @@ void FrmCsvImport::BuildFrame(Frame& f, int index, const char* caption, const ch
 
     for (int i = 0; i < labels.size(); ++i) {
         const int top = 960 + i * 480;
-        place(new QLabel(labels[i], f.frame), indexed(chooserName, i) + QStringLiteral("Label"), 120, top + 30, 1380, 255);
-        f.choosers.append(place(new QComboBox(f.frame), indexed(chooserName, i), 1500, top, 1440, 315));
+        Placed(new QLabel(labels[i], f.frame), Indexed(chooserName, i) + QStringLiteral("Label"), 120, top + 30, 1380, 255);
+        f.choosers.append(Placed(new QComboBox(f.frame), Indexed(chooserName, i), 1500, top, 1440, 315));
     }
 
-    auto* lines = place(new ClassicFrame(QStringLiteral("Line Data"), f.frame), QLatin1String(linesName), 3060, 840, 2160, 3480);
+    auto* lines = Placed(new ClassicFrame(QStringLiteral("Line Data"), f.frame), QLatin1String(linesName), 3060, 840, 2160, 3480);
     for (int i = 0; i < LineBoxes; ++i) {
         const int top = 270 + i * 345;
-        place(new QLabel(QString::number(i + 1) + u')', lines), indexed(boxName, i) + QStringLiteral("Label"), 120, top + 15,
+        Placed(new QLabel(QString::number(i + 1) + u')', lines), Indexed(boxName, i) + QStringLiteral("Label"), 120, top + 15,
               330, 255);
-        f.lines[std::size_t(i)] = place(new QLineEdit(lines), indexed(boxName, i), 450, top, 1590, 285);
+        f.lines[std::size_t(i)] = Placed(new QLineEdit(lines), Indexed(boxName, i), 450, top, 1590, 285);
         f.lines[std::size_t(i)]->setReadOnly(true);
     }
 }
