@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 // A resource of a static library is registered by hand.
 static void registerIcons() { Q_INIT_RESOURCE(icons); }
@@ -15,8 +16,8 @@ QIcon Icon() {
 }
 
 void Install() {
-    QApplication::setWindowIcon(Icon());
     QGuiApplication::setDesktopFileName(QStringLiteral("bandwright"));
+    QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(Icon()); });
 }
 
 }  // namespace AppIcon

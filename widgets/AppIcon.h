@@ -8,8 +8,9 @@ namespace AppIcon {
 // The icon, drawn from the scanner picture the program carries.
 QIcon Icon();
 
-// Makes it the icon of every window, and tells the desktop which entry
-// ("bandwright.desktop") the windows belong to.
+// Tells the desktop which entry ("bandwright.desktop") the windows belong
+// to, and makes the icon every window's once the event loop runs: drawing
+// the picture costs the first window milliseconds before it could show.
 void Install();
 
 }  // namespace AppIcon
