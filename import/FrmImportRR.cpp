@@ -230,6 +230,9 @@ void FrmImportRR::ConnectControls() {
         if (!ran) m_tv1->SetChecked(index, !m_tv1->Checked(index));
     });
     connect(m_tv1, &AnswerTree::NodeClick, this, [this](int index) { m_chain.User([this, index] { TV1_NodeClick(index); }); });
+    for (int i = 0; i < 2; ++i)
+        connect(m_importBtn[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { m_chain.User([this, i] { ImportBtn_Click(i); }); });
     // Not the user's: it runs also while a handler waits.
     connect(m_timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     // Of the labels, only the city's takes clicks.

@@ -12,6 +12,7 @@
 //   TreeColumns.cpp    the blank fillers of the trees' columns
 //   TickRules.cpp      what a tick in a tree marks, counts and shows
 //   HitRules.cpp       the same for the search trees' hits
+//   ImportButtons.cpp  the two Import buttons: the ticked records into the bank
 
 #include "core/DesignSizes.h"
 #include "core/ServiceRecords.h"
@@ -29,6 +30,7 @@ class AnswerTree;
 class FileDialogs;
 class FrmDBaseLoc;
 class FrmFeeds;
+class FrmVerifyRRChan;
 class FrmViewXml;
 class MainRedraw;
 class OptionButton;
@@ -214,6 +216,10 @@ private:
     void Refuse(int index);
     bool SiteMarked(int index) const;
 
+    // The Import buttons (ImportButtons.cpp): 1 the frequencies of the
+    // tree on show, 0 the ticked site's channels; then the verification.
+    void ImportBtn_Click(int index);
+
     FileDialogs& m_files;
     MainRedraw& m_main;
     HandlerChain m_chain{*this};
@@ -250,6 +256,7 @@ private:
     QPointer<FrmDBaseLoc> m_dbaseLoc;
     QPointer<FrmViewXml> m_viewXml;
     QPointer<FrmFeeds> m_feeds;
+    QPointer<FrmVerifyRRChan> m_verify;
 
     QAction* m_searchFreqsItem = nullptr;
     QAction* m_showFeedsItem = nullptr;

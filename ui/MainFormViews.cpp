@@ -43,6 +43,8 @@ void MainForm::RefreshBank(int bank) {
     ProfRec& prof = ProfData[std::size_t(CurProf)];
     m_scanBanks->BankTxt->setText(prof.Banks[std::size_t(bank)].BankName);
     m_bankModel->ShowBanks(&prof, bank, 1);
+    // The all-channels list shows the bank too.
+    if (!m_allChannels->isHidden()) m_allModel->ShowBanks(&prof, 1, NumBanks);
 }
 
 void MainForm::RefreshSearch() {

@@ -2,6 +2,7 @@
 // The edits of the lists, on the records: the frequency and description
 // rules, the flag toggles and the change marks they set.
 
+#include "core/Descriptions.h"
 #include "core/Records.h"
 
 #include <QString>
@@ -11,9 +12,7 @@ namespace RecordEdits {
 
 enum class Flag { Delay, Priority, LockOut };
 
-// A description as it is stored: "," becomes "-" (a comma would split the
-// stored line) and control characters (CR, LF, tab, ...) become blanks.
-QString CleanDesc(const QString& text);
+// Descriptions pass CleanDesc (core/Descriptions.h).
 
 // Frequency text of the editor: hertz, 0 for text that is not a frequency
 // of the scanner's range. Then the lock-out rule: a frequency above 0

@@ -19,6 +19,9 @@ inline QFont Serif(qreal points) {
     return f;
 }
 
+// "Tahoma" has no Linux font either: Arial stands in, as for "MS Sans Serif".
+inline QFont Tahoma(qreal points) { return SansSerif(points); }
+
 // "Courier New", served by the metric-compatible Liberation Mono.
 inline QFont Fixed(qreal points) {
     QFont f(QStringLiteral("Courier New"));

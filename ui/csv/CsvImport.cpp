@@ -2,7 +2,7 @@
 #include "ui/csv/CsvImport.h"
 
 #include "core/Conversions.h"
-#include "ui/RecordEdits.h"
+#include "core/Descriptions.h"
 
 #include <algorithm>
 

@@ -6,7 +6,8 @@
 //     conventional categories, a trunked system, an agency), Knox (2101: two
 //     trunked systems only) and Adams (2102: nothing); District of
 //     Columbia (11): no counties, a trunked system and an agency.
-//   Canada (2): Ontario (100), with nothing.
+//   Canada (2): Ontario (100), no counties, a trunked system and an agency
+//     for the import into the bank (ImportWorldImport.h).
 //   A third country without states.
 //   Zip codes 43215 (Columbus, Franklin) and 20001 (Washington, a county
 //   the state does not list); every other zip code is unknown.
