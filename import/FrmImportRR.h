@@ -12,6 +12,8 @@
 //   TreeColumns.cpp    the blank fillers of the trees' columns
 //   TickRules.cpp      what a tick in a tree marks, counts and shows
 //   HitRules.cpp       the same for the search trees' hits
+//   ImportSearches.cpp the searches the advanced search window starts
+//   ImportSearchTrees.cpp  the trees of their answers
 
 #include "core/DesignSizes.h"
 #include "core/ServiceRecords.h"
@@ -24,11 +26,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class AnswerTree;
 class FileDialogs;
 class FrmDBaseLoc;
 class FrmFeeds;
+class FrmSearchRR;
 class FrmViewXml;
 class MainRedraw;
 class OptionButton;
@@ -88,6 +92,21 @@ public:
     // A window opened from here (verification, advanced search, XML
     // viewer, audio feeds): closed when this one closes.
     void KeepWindow(FormBase& window);
+    // The windows opened from here run the user's handlers that wait in
+    // this window's chain.
+    HandlerChain& Chain() { return m_chain; }
+    // A list the user can choose from: white.
+    static void MakeWhite(QComboBox& box);
+
+    // The searches (ImportSearches.cpp), each started by the advanced
+    // search window with its boxes' texts: frequencies by the area chosen
+    // and a tone, frequencies by a tag, call signs near a point, one call
+    // sign's licence, the systems of a system id.
+    void StartFreqSearch(QString FreqStr, QString ToneStr);
+    void StartFreqsByTag();
+    void StartFreqsByCallSign(QString LatStr, QString LonStr);
+    void GetCallSignDetails(QString CallSign);
+    void GetSysIdDetails(QString SysIdStr);
 
     // Controls other windows use.
     QPushButton* LogInBtn() const { return m_logInBtn; }
@@ -153,7 +172,6 @@ private:
     // selected (its handler runs).
     static void EmptyList(QComboBox& box);
     void FillList(QComboBox& box, const QString& selectItem, const QStringList& names);
-    static void MakeWhite(QComboBox& box);
     // Switches option `index` on (the others off) and runs its handler.
     void SwitchOn(int index);
     void DisableOptions();
@@ -197,6 +215,18 @@ private:
     void RRImpShwAgn();
     void RRImpShwTrsDet();
     void RRImpShwTrs();
+
+    // What every search does first: the search window closed, the tree
+    // emptied and, unless `keepLayout`, the conventional frame shown in
+    // place of the trunked one. Then the answer's tree, or "nothing found".
+    void SearchStart(bool keepLayout);
+    static void SearchEnd(bool found, const std::function<void()>& build);
+    // The search trees (ImportSearchTrees.cpp).
+    void RRShwSrchFrqs(std::int16_t count);
+    void RRShwTagFrqs();
+    void RRShwCallSigns();
+    void RRShwCallSignDetails();
+    void RRShwSysIdDetails();
 
     // The tick rules (TickRules.cpp, HitRules.cpp). The user's tick of node
     // `index`, whose box is already the new one; a click on a node; the
@@ -250,6 +280,7 @@ private:
     QPointer<FrmDBaseLoc> m_dbaseLoc;
     QPointer<FrmViewXml> m_viewXml;
     QPointer<FrmFeeds> m_feeds;
+    QPointer<FrmSearchRR> m_searchRR;
 
     QAction* m_searchFreqsItem = nullptr;
     QAction* m_showFeedsItem = nullptr;

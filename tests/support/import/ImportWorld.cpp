@@ -1,6 +1,7 @@
 // The import tests' world as answers of the fake service.
 #include "tests/support/import/ImportWorld.h"
 
+#include "tests/support/import/ImportWorldSearches.h"
 #include "tests/support/import/ImportWorldTrees.h"
 #include "tests/support/webservice/AnswerXml.h"
 #include "tests/support/webservice/FakeService.h"
@@ -143,6 +144,7 @@ void Install(FakeService& s) {
                                            Dec("range", "50"), Str("lastUpdated", "2024-07-08"), AgencyCats(aid)}));
 
     InstallTrees(s);
+    InstallSearches(s);
 
     zip(s, KnownZip, "39.9612", "-82.9988", "Columbus", Ohio, Franklin);
     zip(s, ZipOutsideCounties, "38.9", "-77.01", "Washington", Columbia, 0);
