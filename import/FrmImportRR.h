@@ -99,9 +99,10 @@ public:
     static void MakeWhite(QComboBox& box);
 
     // The searches (ImportSearches.cpp), each started by the advanced
-    // search window with its boxes' texts: frequencies by the area chosen
-    // and a tone, frequencies by a tag, call signs near a point, one call
-    // sign's licence, the systems of a system id.
+    // search window with copies of its boxes' texts (the window closes
+    // first): frequencies by the area chosen and a tone, frequencies by a
+    // tag, call signs near a point, one call sign's licence, the systems
+    // of a system id.
     void StartFreqSearch(QString FreqStr, QString ToneStr);
     void StartFreqsByTag();
     void StartFreqsByCallSign(QString LatStr, QString LonStr);

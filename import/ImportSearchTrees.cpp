@@ -15,38 +15,27 @@ namespace {
 
 QString key(const QString& prefix, int n) { return prefix % QString::number(n); }
 
-// A root "c1" and its children "c1s1", "c1s2", ..., one per entry.
-template <typename T, typename Line>
-void rootWithEntries(AnswerTree& tree, const QString& title, const QList<T>& table, int count, Line line) {
-    const int root = tree.Add(0, QStringLiteral("c1"), title);
-    for (int i = 0; i < count && i < table.size(); ++i) tree.Add(root, key(QStringLiteral("c1s"), i + 1), line(table[i]), i);
-    tree.Show();
-}
-
 }  // namespace
 
 void FrmImportRR::RRShwSrchFrqs(std::int16_t count) {
     const Hourglass wait;
     ClearTree();
     SetTv1Tag(QStringLiteral("SearchFreqs"));
-    rootWithEntries(*m_tv1, QLatin1String("Search Freqency Results for ") % SearchName, SrchFreqs, count,
-                    SearchTrees::SearchFreqLine);
+    SearchTrees::HitTree(*m_tv1, QLatin1String("Search Freqency Results for ") % SearchName, SrchFreqs, count);
 }
 
 void FrmImportRR::RRShwTagFrqs() {
     const Hourglass wait;
     ClearTree();
     SetTv1Tag(QStringLiteral("SearchTaqs"));
-    rootWithEntries(*m_tv1, QLatin1String("Search Tag Freqency Results for ") % SearchName, TagFreqs, TagFreqsCnt,
-                    SearchTrees::TagFreqLine);
+    SearchTrees::HitTree(*m_tv1, QLatin1String("Search Tag Freqency Results for ") % SearchName, TagFreqs, TagFreqsCnt);
 }
 
 void FrmImportRR::RRShwCallSigns() {
     const Hourglass wait;
     ClearTree();
     SetTv1Tag(QStringLiteral("CallSigns"));
-    rootWithEntries(*m_tv1, QStringLiteral("Search CallSigns In Area"), RRProxCallsigns, RRProxCallsignsCnt,
-                    SearchTrees::ProxLine);
+    SearchTrees::CallSignTree(*m_tv1, RRProxCallsigns, RRProxCallsignsCnt);
 }
 
 void FrmImportRR::RRShwCallSignDetails() {

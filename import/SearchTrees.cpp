@@ -3,6 +3,7 @@
 
 #include "core/Conversions.h"
 #include "core/ServiceGlobals.h"
+#include "import/AnswerTree.h"
 #include "import/FrmImportRR.h"
 #include "import/TreeColumns.h"
 #include "webservice/Readers.h"
@@ -66,7 +67,27 @@ QString hitStart(const Hit& hit) {
            QLatin1String(" FCC:");
 }
 
+template <typename T, typename Line>
+void rootWithEntries(AnswerTree& tree, const QString& title, const QList<T>& table, int count, Line line) {
+    const int root = tree.Add(0, QStringLiteral("c1"), title);
+    for (int i = 0; i < count && i < table.size(); ++i)
+        tree.Add(root, QStringLiteral("c1s") % QString::number(i + 1), line(table[i]), i);
+    tree.Show();
+}
+
 }  // namespace
+
+void HitTree(AnswerTree& tree, const QString& title, const QList<TypSearchFreq>& hits, int count) {
+    rootWithEntries(tree, title, hits, count, SearchFreqLine);
+}
+
+void HitTree(AnswerTree& tree, const QString& title, const QList<TypFreq>& hits, int count) {
+    rootWithEntries(tree, title, hits, count, TagFreqLine);
+}
+
+void CallSignTree(AnswerTree& tree, const QList<TypFccProx>& near, int count) {
+    rootWithEntries(tree, QStringLiteral("Search CallSigns In Area"), near, count, ProxLine);
+}
 
 double Rounded(double value, int decimals) {
     const std::string text = roundedText(value, decimals);

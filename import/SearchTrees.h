@@ -6,10 +6,19 @@
 #include "core/ServiceRecords.h"
 #include "core/TrunkRecords.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+class AnswerTree;
+
 namespace SearchTrees {
+
+// A root "c1" with `title` and under it node "c1s" + n for entry n - 1 of
+// the first `count`, each keeping its entry's position; then shown.
+void HitTree(AnswerTree& tree, const QString& title, const QList<TypSearchFreq>& hits, int count);
+void HitTree(AnswerTree& tree, const QString& title, const QList<TypFreq>& hits, int count);
+void CallSignTree(AnswerTree& tree, const QList<TypFccProx>& near, int count);
 
 // `value` rounded to `decimals` places, a half to the even neighbour, as
 // its shortest decimal text reads ("2.0005" to 3 places is 2.000).

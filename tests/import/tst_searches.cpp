@@ -24,6 +24,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 
@@ -297,44 +299,77 @@ private slots:
         if (nodes) QCOMPARE(w->Tv1Tag(), tag);
     }
 
-    void failedTagSearchAfterAGoodOne_data() {
+    void failedSearchAfterAGoodOne_data() {
+        QTest::addColumn<bool>("tags");
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("report");
-        QTest::newRow("fault") << int(Failure::Fault500) << "ModSoap -> SetHTTP - getCountyFreqsByTag";
-        QTest::newRow("HTML page") << int(Failure::HtmlPage) << "RRSoap - getCountyFreqsByTag";
-        QTest::newRow("dropped") << int(Failure::Drop) << "RRSoap - getCountyFreqsByTag";
-        QTest::newRow("empty answer") << int(Failure::None) << QString();
+        for (const bool tags : {false, true}) {
+            const QString op = tags ? QStringLiteral("getCountyFreqsByTag") : QStringLiteral("searchStateFreq");
+            const char* kind = tags ? "tags: " : "frequencies: ";
+            QTest::addRow("%sfault", kind) << tags << int(Failure::Fault500) << "ModSoap -> SetHTTP - " + op;
+            QTest::addRow("%sHTML page", kind) << tags << int(Failure::HtmlPage) << "RRSoap - " + op;
+            QTest::addRow("%sdropped", kind) << tags << int(Failure::Drop) << "RRSoap - " + op;
+            QTest::addRow("%sempty answer", kind) << tags << int(Failure::None) << QString();
+        }
     }
 
-    // A tag search that fails after one that found hits: the reader's
+    // A search that fails after one of its kind found hits: the reader's
     // report, "nothing found", no hits kept and none counted.
-    void failedTagSearchAfterAGoodOne() {
+    void failedSearchAfterAGoodOne() {
+        QFETCH(bool, tags);
         QFETCH(int, failure);
         QFETCH(QString, report);
         WebImportRun run;
         FrmImportRR* w = loggedIn(run);
         QVERIFY(w && steps(*w, Franklin));
-        QVERIFY(search(*w, 1, picked(&FrmSearchRR::CboTags, World::EmsTagName)));
-        QCOMPARE(w->TagFreqsCnt, 3);
+        const Setup setup = tags ? picked(&FrmSearchRR::CboTags, World::EmsTagName) : Setup();
+        const int button = tags ? 1 : 0;
+        const std::int16_t& copied = tags ? w->TagFreqsCnt : w->SrchFreqsCnt;
+        const std::int16_t& counter = tags ? TagFreqCount : SrchFreqCount;
+        QVERIFY(search(*w, button, setup));
+        QCOMPARE(copied, 3);
         QVERIFY(tick(*w->TV1(), QStringLiteral("c1")));
-        QCOMPARE(TagFreqCount, 3);
+        QCOMPARE(counter, 3);
 
+        const QString operation = tags ? QStringLiteral("getCountyFreqsByTag") : QStringLiteral("searchStateFreq");
         if (failure == int(Failure::None))
-            run.service.setUtf8AnswerFor(QStringLiteral("getCountyFreqsByTag"), QStringLiteral("tag"),
-                                         QString::number(World::EmsTag),
-                                         AnswerXml::ListResponse(QStringLiteral("getCountyFreqsByTag"), "Freq", {}));
+            run.service.setUtf8AnswerFor(operation, tags ? QStringLiteral("tag") : QStringLiteral("stid"),
+                                         QString::number(tags ? World::EmsTag : World::Ohio),
+                                         AnswerXml::ListResponse(operation, "Freq", {}));
         else
-            run.service.setFailure(QStringLiteral("getCountyFreqsByTag"), Failure(failure));
-        QVERIFY(search(*w, 1, picked(&FrmSearchRR::CboTags, World::EmsTagName)));
+            run.service.setFailure(operation, Failure(failure));
+        QVERIFY(search(*w, button, setup));
         const QStringList reported = ReportedLocations(run.messages);
         QCOMPARE(reported.size(), report.isEmpty() ? 0 : 1);
         if (!report.isEmpty()) QVERIFY2(reported[0].startsWith(report), qPrintable(reported[0]));
         QCOMPARE(run.messages.calls.last().text, NoResults);
-        QCOMPARE(w->TagFreqsCnt, 0);
-        QCOMPARE(w->TagFreqs.size(), 1);
-        QVERIFY(!w->TagFreqs[0].Selected);
-        QCOMPARE(TagFreqCount, 0);
+        QCOMPARE(copied, 0);
+        if (tags) QVERIFY(w->TagFreqs.size() == 1 && !w->TagFreqs[0].Selected);
+        else QVERIFY(w->SrchFreqs.size() == 1 && !w->SrchFreqs[0].Selected);
+        QCOMPARE(counter, 0);
         QCOMPARE(w->TV1()->Count(), 0);
+    }
+
+    // The import window's close asked for while a search waits for the
+    // service runs once the search has shown its answer.
+    void closeDuringASearch() {
+        WebImportRun run;
+        FrmImportRR* w = loggedIn(run);
+        QVERIFY(w && steps(*w, Ohio));
+        run.service.setFailure(QStringLiteral("searchStateFreq"), Failure::Delay, 800);
+        QSignalSpy unloaded(w, &FormBase::Unloaded);
+        bool openAfterAsking = false;
+        int nodesAtTheClose = -1;
+        connect(w, &FormBase::Unloaded, this, [&] { nodesAtTheClose = w->TV1()->Count(); });
+        QTimer::singleShot(300, w, [&] {
+            w->close();
+            openAfterAsking = w->isVisible() && unloaded.isEmpty();
+        });
+        FrmSearchRR* s = openSearch(*w);
+        QVERIFY(s && click(*s->StartSearchBtn(0)));
+        QVERIFY(openAfterAsking);
+        QTRY_COMPARE(unloaded.size(), 1);
+        QCOMPARE(nodesAtTheClose, 4);
     }
 
     void layout_data() {

@@ -112,12 +112,16 @@ private slots:
 
         FrmSearchRR* second = openSearch(*w);
         QVERIFY(second);
+        const int plain = second->height();
         second->close();
         QVERIFY(!item->isChecked());
         QVERIFY(!openWindow<FrmSearchRR>(*w));
 
+        // A little higher where the classic title bar needs it.
+        IsXPorVista = true;
         QPointer<FrmSearchRR> third = openSearch(*w);
         QVERIFY(third);
+        QCOMPARE(third->height(), plain + 180 / 15);
         w->close();
         QTRY_VERIFY(!third);
     }
