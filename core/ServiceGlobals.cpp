@@ -59,6 +59,8 @@ void ResetServiceGlobals() {
     SrchFreqCount = TagFreqCount = 0;
     SearchLatitude.clear();
     SearchLongitude.clear();
+    TagSearchScope = CallSignRange = RangeUnit = 0;
+    SearchName.clear();
     HttpBusy = false;
     HttpDeadlineMs = DefaultHttpDeadlineMs;
 }

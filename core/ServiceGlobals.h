@@ -106,6 +106,14 @@ inline std::int16_t SrchFreqCount = 0;
 inline std::int16_t TagFreqCount = 0;
 inline QString SearchLatitude;
 inline QString SearchLongitude;
+// The advanced search's other choices: the tag search's area (0 an agency,
+// 1 a county), the call-sign search's range (1 to 3) and its unit (0
+// statute miles, 1 nautical miles, 2 kilometres), and the name of the area
+// or tag chosen last, which titles the hit trees.
+inline std::int32_t TagSearchScope = 0;
+inline std::int32_t CallSignRange = 0;
+inline std::int32_t RangeUnit = 0;
+inline QString SearchName;
 
 // The HTTP exchange: one at a time, each under a deadline of its own.
 inline constexpr int DefaultHttpDeadlineMs = 60000;

@@ -13,6 +13,8 @@
 //   TickRules.cpp      what a tick in a tree marks, counts and shows
 //   HitRules.cpp       the same for the search trees' hits
 //   ImportButtons.cpp  the two Import buttons: the ticked records into the bank
+//   ImportSearches.cpp the searches the advanced search window starts
+//   ImportSearchTrees.cpp  the trees of their answers
 
 #include "core/DesignSizes.h"
 #include "core/ServiceRecords.h"
@@ -25,11 +27,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class AnswerTree;
 class FileDialogs;
 class FrmDBaseLoc;
 class FrmFeeds;
+class FrmSearchRR;
 class FrmVerifyRRChan;
 class FrmViewXml;
 class MainRedraw;
@@ -90,6 +94,22 @@ public:
     // A window opened from here (verification, advanced search, XML
     // viewer, audio feeds): closed when this one closes.
     void KeepWindow(FormBase& window);
+    // The windows opened from here run the user's handlers that wait in
+    // this window's chain.
+    HandlerChain& Chain() { return m_chain; }
+    // A list the user can choose from: white.
+    static void MakeWhite(QComboBox& box);
+
+    // The searches (ImportSearches.cpp), each started by the advanced
+    // search window with copies of its boxes' texts (the window closes
+    // first): frequencies by the area chosen and a tone, frequencies by a
+    // tag, call signs near a point, one call sign's licence, the systems
+    // of a system id.
+    void StartFreqSearch(QString FreqStr, QString ToneStr);
+    void StartFreqsByTag();
+    void StartFreqsByCallSign(QString LatStr, QString LonStr);
+    void GetCallSignDetails(QString CallSign);
+    void GetSysIdDetails(QString SysIdStr);
 
     // Controls other windows use.
     QPushButton* LogInBtn() const { return m_logInBtn; }
@@ -155,7 +175,6 @@ private:
     // selected (its handler runs).
     static void EmptyList(QComboBox& box);
     void FillList(QComboBox& box, const QString& selectItem, const QStringList& names);
-    static void MakeWhite(QComboBox& box);
     // Switches option `index` on (the others off) and runs its handler.
     void SwitchOn(int index);
     void DisableOptions();
@@ -199,6 +218,18 @@ private:
     void RRImpShwAgn();
     void RRImpShwTrsDet();
     void RRImpShwTrs();
+
+    // What every search does first: the search window closed, the tree
+    // emptied and, unless `keepLayout`, the conventional frame shown in
+    // place of the trunked one. Then the answer's tree, or "nothing found".
+    void SearchStart(bool keepLayout);
+    static void SearchEnd(bool found, const std::function<void()>& build);
+    // The search trees (ImportSearchTrees.cpp).
+    void RRShwSrchFrqs(std::int16_t count);
+    void RRShwTagFrqs();
+    void RRShwCallSigns();
+    void RRShwCallSignDetails();
+    void RRShwSysIdDetails();
 
     // The tick rules (TickRules.cpp, HitRules.cpp). The user's tick of node
     // `index`, whose box is already the new one; a click on a node; the
@@ -257,6 +288,7 @@ private:
     QPointer<FrmViewXml> m_viewXml;
     QPointer<FrmFeeds> m_feeds;
     QPointer<FrmVerifyRRChan> m_verify;
+    QPointer<FrmSearchRR> m_searchRR;
 
     QAction* m_searchFreqsItem = nullptr;
     QAction* m_showFeedsItem = nullptr;

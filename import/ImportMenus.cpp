@@ -6,6 +6,7 @@
 #include "core/ServiceGlobals.h"
 #include "import/FrmDBaseLoc.h"
 #include "import/FrmFeeds.h"
+#include "import/FrmSearchRR.h"
 #include "import/FrmViewXml.h"
 #include "import/XmlFiles.h"
 
@@ -60,6 +61,7 @@ void FrmImportRR::CreateMenus(QMenuBar& bar) {
     QMenu* options = bar.addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("OptionsMenu"));
     m_searchFreqsItem = AddItem(*options, QStringLiteral("&Advanced Search"), "SearchFreqsMenuItem");
+    m_searchFreqsItem->setCheckable(true);
     m_showFeedsItem = AddItem(*options, QStringLiteral("&Show My Audio Feeds"), "ShowAudioFeedsMenuItem");
     m_searchFreqsItem->setEnabled(false);
     m_showFeedsItem->setEnabled(false);
@@ -103,8 +105,13 @@ void FrmImportRR::DBaseAddrMenuItem_Click() {
     showKept(*this, m_dbaseLoc, m_dbaseAddrItem, [this] { return new FrmDBaseLoc(*this, this); });
 }
 
-// The advanced search window is not built yet: the item does nothing.
-void FrmImportRR::SearchFreqsMenuItem_Click() {}
+void FrmImportRR::SearchFreqsMenuItem_Click() {
+    if (!m_searchFreqsItem->isChecked()) {
+        if (m_searchRR) m_searchRR->Unload();
+        return;
+    }
+    showKept(*this, m_searchRR, m_searchFreqsItem, [this] { return new FrmSearchRR(*this, this); });
+}
 
 void FrmImportRR::ShowAudioFeedsMenuItem_Click() {
     if (RRFeedsCnt <= 0) return;

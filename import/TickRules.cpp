@@ -225,7 +225,9 @@ void FrmImportRR::Timer1_Timer() {
 }
 
 void FrmImportRR::TV1_NodeClick(int index) {
-    if (m_typeIndex != 0 || !m_tv1->Valid(index)) return;
+    // Only a trunked system's tree has sites: a search tree shown while
+    // the trunked type is in use has none.
+    if (m_typeIndex != 0 || m_tv1->Tag() != QLatin1String("CountyTrs") || !m_tv1->Valid(index)) return;
     std::int16_t c = 0, s = 0, d = 0;
     ModRRSoap::BreakDownTV(m_tv1->Node(index).key, c, s, d);
     if (c != 1 || s < 1) return;

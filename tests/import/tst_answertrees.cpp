@@ -9,6 +9,7 @@
 #include "import/FrmImportRR.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/import/ImportWorldTrees.h"
+#include "tests/support/import/SearchWindowRun.h"
 #include "tests/support/import/WebImportRun.h"
 #include "tests/support/webservice/AnswerXml.h"
 #include "tests/support/webservice/ServiceFixture.h"
@@ -23,17 +24,8 @@ namespace World = TestSupport::ImportWorld;
 
 namespace {
 
-using Lines = QList<std::pair<QString, QString>>;
-
 // A decimal text as the system writes it.
 QString dec(QString text) { return text.replace(u'.', QLocale::system().decimalPoint()); }
-
-// Every node in the tree's order: its key and its line.
-Lines lines(const AnswerTree& tree) {
-    Lines out;
-    for (int i = 1; i <= tree.Count(); ++i) out.append({tree.Node(i).key, tree.Node(i).text});
-    return out;
-}
 
 QStringList rows(const QTreeWidget& list) {
     QStringList out;

@@ -2,6 +2,7 @@
 #include "tests/support/import/ImportWorld.h"
 
 #include "tests/support/import/ImportWorldImport.h"
+#include "tests/support/import/ImportWorldSearches.h"
 #include "tests/support/import/ImportWorldTrees.h"
 #include "tests/support/webservice/AnswerXml.h"
 #include "tests/support/webservice/FakeService.h"
@@ -145,6 +146,7 @@ void Install(FakeService& s) {
 
     InstallTrees(s);
     InstallImport(s);
+    InstallSearches(s);
 
     zip(s, KnownZip, "39.9612", "-82.9988", "Columbus", Ohio, Franklin);
     zip(s, ZipOutsideCounties, "38.9", "-77.01", "Washington", Columbia, 0);

@@ -13,8 +13,9 @@
 //   the state does not list); every other zip code is unknown.
 //   The account broadcasts two audio feeds, one with a password.
 //
-// What the answer trees show: ImportWorldTrees.h. Some names hold markup
-// ("<b>", "<img src=x>", "&amp;"), which must show literally.
+// What the answer trees show: ImportWorldTrees.h; what the searches find:
+// ImportWorldSearches.h. Some names hold markup ("<b>", "<img src=x>",
+// "&amp;"), which must show literally.
 
 #include <QString>
 
