@@ -6,7 +6,7 @@
 // an answer later than the (shortened) deadline. Each is reported, waits
 // no longer than the deadline, shows nothing read for an earlier choice,
 // and a second try once the service answers again lists everything once;
-// the bank and its file stay as they were.
+// the bank and its file stay as they were, and no file holds a secret.
 
 #include "core/Globals.h"
 #include "core/ServiceGlobals.h"
@@ -234,6 +234,9 @@ private slots:
             QCOMPARE(changedSlots(ProfData[0].Banks[std::size_t(b)], banks[std::size_t(b)]), QList<int>());
         QVERIFY(run.close());
         QCOMPARE(run.folder.read(QStringLiteral("Banks/Bank01.B83")), file);
+        // The error log holds the reports, and no secret.
+        QVERIFY(QFile::exists(run.folder.file(QStringLiteral("Error.log"))));
+        QCOMPARE(filesWithSecrets(run.folder.path()), QStringList());
     }
 };
 

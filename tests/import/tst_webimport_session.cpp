@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,26 +37,6 @@ const QString Password = QLatin1String(World::Password);
 // A request whose connection closes without an answer is sent once more
 // (by Qt): dropped twice, it gets no answer.
 constexpr int DroppedTwice = 2;
-// The password as it could stand in a file: plain, escaped for XML or for
-// a URL, or in base64; and the application key.
-const QList<QByteArray> Secrets = {Password.toUtf8(), Password.toHtmlEscaped().toUtf8(),
-                                   QUrl::toPercentEncoding(Password), Password.toUtf8().toBase64(),
-                                   QByteArrayLiteral("123456789")};
-
-// The files below `root` that hold any of the secrets.
-QStringList filesWithSecrets(const QString& root) {
-    QStringList out;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = f.readAll();
-        for (const QByteArray& secret : Secrets)
-            if (bytes.contains(secret)) out << f.fileName();
-    }
-    return out;
-}
-
 QString settingsStoreFile() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvane"), QStringLiteral("Bandwright"))
         .fileName();
@@ -248,7 +227,7 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("SOAP-ENV:Envelope")));
         QVERIFY2(shown.contains(element), qPrintable(shown.join(u'|')));
         for (const QString& text : shown)
-            for (const QByteArray& secret : Secrets) QVERIFY2(!text.contains(QString::fromUtf8(secret)), qPrintable(text));
+            for (const QByteArray& secret : Secrets()) QVERIFY2(!text.contains(QString::fromUtf8(secret)), qPrintable(text));
         QVERIFY(run.messages.calls.size() == (dropped ? 1 : 0));
     }
 

@@ -7,6 +7,7 @@
 #include "tests/support/import/SearchWindowRun.h"
 #include "ui/MainForm.h"
 
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +40,26 @@ QStringList bankLines(const WebImportRun& run, int bank) {
 }
 
 QString flagsOf(const QString& line) { return line.section(u',', 2); }
+
+QList<QByteArray> Secrets() {
+    const QString password = QLatin1String(ImportWorld::Password);
+    return {password.toUtf8(), password.toHtmlEscaped().toUtf8(), QUrl::toPercentEncoding(password),
+            password.toUtf8().toBase64(), QByteArrayLiteral("123456789")};
+}
+
+QStringList filesWithSecrets(const QString& root) {
+    const QList<QByteArray> secrets = Secrets();
+    QStringList out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = f.readAll();
+        for (const QByteArray& secret : secrets)
+            if (bytes.contains(secret)) out << f.fileName();
+    }
+    return out;
+}
 
 QStringList shownChannels(const MainForm& form) {
     const QAbstractItemModel* list = form.findChild<QTreeView*>(QStringLiteral("ChnlsLv"))->model();

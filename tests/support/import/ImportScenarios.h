@@ -1,8 +1,8 @@
 #pragma once
 // What the web import's scenarios share: a run on a data folder that a
-// first run saved, logged in; the lines of a bank file; what the main
-// window's channel list shows; the two hit searches; the user's steps in
-// the verification window.
+// first run saved, logged in; the lines of a bank file; the files holding
+// a secret; what the main window's channel list shows; the two hit
+// searches; the user's steps in the verification window.
 //
 //     WebImportRun run;
 //     FrmImportRR* w = savedAndLoggedIn(run);
@@ -33,6 +33,12 @@ QStringList channelLines(const QByteArray& file);
 QStringList bankLines(const WebImportRun& run, int bank = 1);
 // A channel line's flags: what follows its description.
 QString flagsOf(const QString& line);
+
+// The forms in which a secret could stand in a file or a text.
+QList<QByteArray> Secrets();
+// The files below `root` that hold the world's password (plain, escaped
+// for XML or a URL, or in base64) or the tests' application key.
+QStringList filesWithSecrets(const QString& root);
 
 // The main window's channel list: "frequency,description" per row.
 QStringList shownChannels(const MainForm& form);
