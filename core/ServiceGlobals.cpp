@@ -63,4 +63,5 @@ void ResetServiceGlobals() {
     SearchName.clear();
     HttpBusy = false;
     HttpDeadlineMs = DefaultHttpDeadlineMs;
+    HttpTimedOut = false;
 }

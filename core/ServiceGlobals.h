@@ -119,6 +119,8 @@ inline QString SearchName;
 inline constexpr int DefaultHttpDeadlineMs = 60000;
 inline bool HttpBusy = false;
 inline int HttpDeadlineMs = DefaultHttpDeadlineMs;
+// The last exchange ended at its deadline without an answer.
+inline bool HttpTimedOut = false;
 
 // Puts the web-service state back to its state before start-up.
 void ResetServiceGlobals();

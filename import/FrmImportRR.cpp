@@ -159,12 +159,16 @@ void FrmImportRR::BuildFrames(QWidget& client) {
         caption(*m_frame1, indexed("TrsLbl", i), QLatin1String(captions[i]), left, top, 900);
         m_label2[std::size_t(i)] = valueLabel(*m_frame1, indexed("Label2", i), left + 900, top, column == 0 ? 1860 : 1140);
     }
-    auto* frame4 = place(new ClassicFrame(QStringLiteral("Band Plan:"), m_frame1), QStringLiteral("Frame4"), 5160, 180, 2070,
+    auto* frame4 = place(new ClassicFrame(QStringLiteral("Band Plan:"), m_frame1), QStringLiteral("Frame4"), 5040, 180, 2190,
                          2340);
-    m_lv1 = place(new QTreeWidget(frame4), QStringLiteral("Lv1"), 75, 270, 1920, 1980);
+    m_lv1 = place(new QTreeWidget(frame4), QStringLiteral("Lv1"), 75, 270, 2040, 1980);
     m_lv1->setRootIsDecorated(false);
     m_lv1->setHeaderLabels({QStringLiteral("Base"), QStringLiteral("OffSet"), QStringLiteral("Step")});
-    for (int c = 0; c < 3; ++c) m_lv1->setColumnWidth(c, 600 / TwipsPerPixel + 2);
+    // A base ("851.0125") needs more room than an offset; the step takes
+    // what is left.
+    m_lv1->setColumnWidth(0, 780 / TwipsPerPixel);
+    m_lv1->setColumnWidth(1, 600 / TwipsPerPixel + 2);
+    m_lv1->setColumnWidth(2, m_lv1->header()->minimumSectionSize());
     m_lv1->header()->setStretchLastSection(true);
     caption(*m_frame1, QStringLiteral("SiteChnCaption"), QStringLiteral("Channels:"), 120, 2730, 900);
     m_siteChnLbl = valueLabel(*m_frame1, QStringLiteral("SiteChnLbl"), 1020, 2730, 900);
@@ -298,6 +302,11 @@ void FrmImportRR::ResetControls() {
     for (QLabel* label : m_label2) label->clear();
     m_lv1->clear();
     ClearTree();
+    // No answer on show: nothing ticked before (hits of a search included)
+    // can be imported until a new tree is there.
+    SetTv1Tag(QStringLiteral("*"));
+    for (QLabel* count : {m_frqChanLbl, m_siteChnLbl, m_grpIdLbl}) count->clear();
+    for (QPushButton* button : m_importBtn) button->setEnabled(false);
     // The chosen county: nothing, with one empty entry in each list.
     RRCountyInfo = {};
     RRCountyInfo.cats.resize(1);

@@ -127,7 +127,9 @@ void FrmImportRR::CboState_Click() {
         const TypIdNameCode* state = entry(RRStates, RRStatesCnt, m_stateIdx - 1, where, 7);
         if (!state) return;
         StateID = state->id;
-        ModSOAP::getStateInfo(StateID);
+        // A state that could not be read has no counties, systems or
+        // agencies here: never those of the state read before.
+        if (!ModSOAP::getStateInfo(StateID)) RRStateInfo = {};
         if (RRStateInfo.countyListCnt > 0)
             FillList(*m_cboCounty, SelectItem(),
                      names(RRStateInfo.countyList, RRStateInfo.countyListCnt, [](const TypIdNameCode& c) { return c.name; }));
@@ -159,7 +161,11 @@ void FrmImportRR::CboCounty_Click() {
             entry(RRStateInfo.countyList, RRStateInfo.countyListCnt, m_countyIdx - 1, where, 7);
         if (!county) return;
         CountyID = county->id;
-        ModSOAP::getCountyInfo(CountyID);
+        // Nor a county: nothing is offered for it, and nothing more asked.
+        if (!ModSOAP::getCountyInfo(CountyID)) {
+            RRCountyInfo = {};
+            return;
+        }
         m_fipsLbl->setText(RRCountyInfo.fips);
         ModSOAP::getCountyFreqsByTag(CountyID, 0);
         {
@@ -267,8 +273,9 @@ void FrmImportRR::CboSystem_Click() {
                            : entry(RRStateInfo.trsList, RRStateInfo.trsListCnt, m_systemIdx - 1, where, 2);
         if (!system) return;
         const std::int32_t sid = system->sid;
-        ModSOAP::getTrsSites(sid);
-        ModSOAP::getTrsDetails(sid);
+        // What could not be read shows empty, never the system read before.
+        if (!ModSOAP::getTrsSites(sid)) SitesHaveBandplan = false;
+        if (!ModSOAP::getTrsDetails(sid)) RRTrsDetails = {};
         // By the flavor's code, as the information panel names it.
         m_typeISystem = ModRRSoap::CvrtSiteFlavor(RRTrsDetails.sType, RRTrsDetails.sFlavor) == QLatin1String("Type I");
         ModSOAP::getTrsTalkgroupCats(sid);
@@ -294,7 +301,7 @@ void FrmImportRR::CboSystem_Click() {
             break;
         if (!agency) return;
         AgencyID = agency->aid;
-        ModSOAP::getAgencyInfo(AgencyID);
+        if (!ModSOAP::getAgencyInfo(AgencyID)) RRAgencyInfo = {};
         RRImpShwAgn();
         break;
     }

@@ -127,7 +127,11 @@ void FrmImportRR::LogInBtn_Click() {
         ModSOAP::getCountryList();
     }
     HandlerChain::DoEvents();
-    if (RRCountriesCnt <= 0) return;
+    // Without countries nothing can be chosen: "Log In" tries again.
+    if (RRCountriesCnt <= 0) {
+        m_logInBtn->setEnabled(true);
+        return;
+    }
 
     QStringList names;
     for (int i = 0; i < RRCountriesCnt && i < RRCountries.size(); ++i) names << RRCountries[i].name;

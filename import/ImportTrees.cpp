@@ -8,18 +8,37 @@
 #include "import/AnswerTree.h"
 #include "import/TreeBuilders.h"
 #include "import/TreeColumns.h"
+#include "webservice/HttpExchange.h"
 #include "webservice/Readers.h"
 #include "widgets/Hourglass.h"
 
 #include <QLabel>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
+
+// The fetches of one tree. Once a request has run out of time the service
+// is taken for gone: the rest of the tree shows without asking again, so
+// that a tree waits one deadline at most.
+class Fetches {
+public:
+    bool Read(const std::function<bool()>& read) {
+        if (m_gaveUp) return false;
+        const bool ok = read();
+        m_gaveUp = !ok && WebHttp::TimedOut();
+        return ok;
+    }
+
+private:
+    bool m_gaveUp = false;
+};
 
 // A subcategory's frequencies; none when they could not be read (the
 // reader has said why), never another subcategory's.
-void fetchFrequencies(TypSubcat& sub) {
-    if (ModSOAP::getSubcatFreqs(sub.scid)) {
+void fetchFrequencies(Fetches& fetches, TypSubcat& sub) {
+    if (fetches.Read([&] { return ModSOAP::getSubcatFreqs(sub.scid); })) {
         sub.freqsCnt = RRSubcatFreqsCnt;
         sub.freqs = RRSubcatFreqs;
     } else {
@@ -28,9 +47,9 @@ void fetchFrequencies(TypSubcat& sub) {
     }
 }
 
-void fetchTalkgroups(int k) {
+void fetchTalkgroups(Fetches& fetches, int k) {
     const TypTgCat& cat = RRTgCats[k];
-    if (!ModSOAP::getTrsTalkgroups(k, cat.sid, cat.tgCid, 0, 0)) {
+    if (!fetches.Read([&] { return ModSOAP::getTrsTalkgroups(k, cat.sid, cat.tgCid, 0, 0); })) {
         RRTgCats[k].tgsCnt = 0;
         RRTgCats[k].tgs = QList<TypTalkgroup>(1);
     }
@@ -43,8 +62,10 @@ void FrmImportRR::RRImpShwCnv() {
     ClearTree();
     SetTv1Tag(QStringLiteral("StateConv"));
     // A county's frequencies are fetched once; shown again from the records.
-    if (TreeBuilders::Categories(*m_tv1, RRCountyInfo.cats, RRCountyInfo.catsCnt, m_cnvLoaded ? nullptr : fetchFrequencies,
-                                 QStringLiteral("RRImpShwCnv")))
+    Fetches fetches;
+    const auto fetch = [&](TypSubcat& sub) { fetchFrequencies(fetches, sub); };
+    if (TreeBuilders::Categories(*m_tv1, RRCountyInfo.cats, RRCountyInfo.catsCnt,
+                                 m_cnvLoaded ? std::function<void(TypSubcat&)>() : fetch, QStringLiteral("RRImpShwCnv")))
         m_cnvLoaded = true;
 }
 
@@ -52,7 +73,10 @@ void FrmImportRR::RRImpShwAgn() {
     const Hourglass wait;
     ClearTree();
     SetTv1Tag(QStringLiteral("CountyAgency"));
-    TreeBuilders::Categories(*m_tv1, RRAgencyInfo.cats, RRAgencyInfo.catsCnt, fetchFrequencies, QStringLiteral("RRImpShwAgn"));
+    Fetches fetches;
+    TreeBuilders::Categories(
+        *m_tv1, RRAgencyInfo.cats, RRAgencyInfo.catsCnt, [&](TypSubcat& sub) { fetchFrequencies(fetches, sub); },
+        QStringLiteral("RRImpShwAgn"));
 }
 
 void FrmImportRR::RRImpShwTrsDet() {
@@ -85,7 +109,9 @@ void FrmImportRR::RRImpShwTrs() {
     const Hourglass wait;
     ClearTree();
     SetTv1Tag(QStringLiteral("CountyTrs"));
-    const int total = TreeBuilders::Trunked(*m_tv1, RRSites, RRSitesCnt, RRTgCats, RRTgCatsCnt, m_typeISystem, fetchTalkgroups);
+    Fetches fetches;
+    const int total = TreeBuilders::Trunked(*m_tv1, RRSites, RRSitesCnt, RRTgCats, RRTgCatsCnt, m_typeISystem,
+                                            [&](int k) { fetchTalkgroups(fetches, k); });
     m_label2[6]->setText(TreeColumns::NumberText(RRSitesCnt));
     m_label2[7]->setText(TreeColumns::NumberText(total));
 }

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Makes docs/main-window.png: the real program, offscreen, on a sample
-# profile written into a temporary data folder.
+# profile written into a temporary data folder; and docs/import-window.png:
+# the real program's import window logged in to the tests' fake service
+# (no real account or network), showing a trunked system of its world.
+# scripts/screenshot.sh [MAIN.png [IMPORT.png]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j8 --target bandwright_screenshot >/dev/null
+cmake --build build -j6 --target bandwright_screenshot bandwright_import_screenshot >/dev/null
 out="${1:-docs/main-window.png}"
+import_out="${2:-docs/import-window.png}"
 home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/Banks" "$(dirname "$out")"
+import_home="$(mktemp -d)"
+trap 'rm -rf "$home" "$import_home"' EXIT
+mkdir -p "$home/Banks" "$(dirname "$out")" "$(dirname "$import_out")"
 
 crlf() { sed 's/$/\r/'; }
 crlf > "$home/Main.ini" <<'INI'
@@ -54,3 +59,7 @@ INI
 BANDWRIGHT_HOME="$home" HOME="$home" XDG_CONFIG_HOME="$home/config" QT_QPA_PLATFORM=offscreen \
   build/app/bandwright_screenshot "$out"
 echo "$out"
+
+BANDWRIGHT_HOME="$import_home" HOME="$import_home" XDG_CONFIG_HOME="$import_home/config" QT_QPA_PLATFORM=offscreen \
+  build/tests/import/bandwright_import_screenshot "$import_out"
+echo "$import_out"

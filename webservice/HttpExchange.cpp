@@ -37,6 +37,7 @@ std::optional<Proxy> ProxyFromSettings() {
 }
 
 bool Busy() { return HttpBusy; }
+bool TimedOut() { return HttpTimedOut; }
 
 QString SafeUrl(const QUrl& url) { return url.toDisplayString(QUrl::RemoveUserInfo); }
 
@@ -53,6 +54,7 @@ Answer Exchange(const Request& request) {
         return answer;
     }
     BusyGuard busy;
+    HttpTimedOut = false;
 
     QNetworkAccessManager manager;
     // Set on the manager, the proxy also applies to loopback addresses.
@@ -98,6 +100,7 @@ Answer Exchange(const Request& request) {
     Wait::Loop wait(Wait::Input::Excluded);
     wait.wakeOn(reply, &QNetworkReply::finished);
     const bool timedOut = !reply->isFinished() && !wait.run(std::chrono::milliseconds(request.deadlineMs));
+    HttpTimedOut = timedOut;
     if (timedOut) reply->abort();
     if (!tooLarge && reply->isOpen()) take();
 

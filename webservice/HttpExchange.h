@@ -56,6 +56,8 @@ struct Answer {
 
 // True while an exchange runs; a second one is refused until it ends.
 bool Busy();
+// True when the last exchange ended at its deadline without an answer.
+bool TimedOut();
 
 Answer Exchange(const Request& request);
 

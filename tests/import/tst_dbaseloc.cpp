@@ -38,13 +38,7 @@ const QString LocalV1 = QStringLiteral("http://127.0.0.1:9000/soap/");
 const QString LocalV2 = QStringLiteral("http://127.0.0.1:9000/soap2/");
 const QList<int> VersionOptions = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, FrmDBaseLoc::Latest, FrmDBaseLoc::UserDefined};
 
-FrmDBaseLoc* openLocation(FrmImportRR& w) {
-    if (!triggerItem(w, QStringLiteral("&Database Address"))) return nullptr;
-    FrmDBaseLoc* loc = openWindow<FrmDBaseLoc>(w);
-    if (!loc || !QTest::qWaitForWindowExposed(loc)) return nullptr;
-    QApplication::setActiveWindow(loc);
-    return loc;
-}
+FrmDBaseLoc* openLocation(FrmImportRR& w) { return openByItem<FrmDBaseLoc>(w, QStringLiteral("&Database Address")); }
 
 // The program started, the import window and the location window open.
 FrmDBaseLoc* started(WebImportRun& run) {

@@ -252,7 +252,7 @@ private slots:
     void uploadKeepsItsPaceAndItsBank() {
         QFETCH(Meanwhile, meanwhile);
         constexpr auto pause = 100ms;
-        constexpr qint64 slackNs = 50'000'000;
+        constexpr auto slack = 50ms;
         MainWindowRun run;
         ScannerSim sim;
         MainForm* form = startWithScanner(run, sim);
@@ -321,15 +321,10 @@ private slots:
         const qint64 returnedMs = clock.elapsed();
 
         const QList<ScannerSim::Frame> frames = sim.frames();
-        QList<QByteArray> sent;
-        for (const ScannerSim::Frame& f : frames) sent << f.bytes;
-        QCOMPARE(sent, atStart);
+        QCOMPARE(TestSupport::BytesOf(frames), atStart);
         QVERIFY2(sim.problems().isEmpty(), qPrintable(sim.problems().join(u'\n')));
-        for (qsizetype i = 1; i < frames.size(); ++i) {
-            const qint64 gapNs = frames[i].receivedNs - frames[i - 1].receivedNs;
-            QVERIFY2(gapNs <= std::chrono::nanoseconds(pause).count() + slackNs,
-                     qPrintable(QStringLiteral("gap before frame %1: %2 ms").arg(i + 1).arg(gapNs / 1e6)));
-        }
+        const QString gap = TestSupport::GapBeyond(frames, pause + slack);
+        QVERIFY2(gap.isEmpty(), qPrintable(gap));
         QCOMPARE(seen, numbers(1, 20) << QStringLiteral("ended"));
         QCOMPARE(heldAtEnd, LinkCommands());
         QVERIFY(!progressAtEnd);

@@ -29,13 +29,21 @@ Members subcat(int scid, const char* name) {
     return {Int("scid", scid), Str("scName", name), Dec("lat", "45"), Dec("lon", "-79"), Dec("range", "10")};
 }
 
-Members site(int n, const char* freq, const char* use) {
+struct SiteFreq {
+    int lcn;
+    const char* freq;
+    const char* use;
+};
+
+Members site(int n, const QList<SiteFreq>& freqs) {
+    QList<Members> items;
+    for (const SiteFreq& f : freqs) items << Members{Int("lcn", f.lcn), Dec("freq", f.freq), Str("use", f.use)};
     return {Int("siteId", OntarioSystem * 100 + n), Int("sid", OntarioSystem), Int("siteNumber", n),
             Str("siteDescr", QStringLiteral("Tower %1").arg(n)), Int("zoneNumber", 0), Str("zoneDescr", ""),
             Str("siteNeighbors", ""), Str("siteLocation", "Ridge Rd"), Int("siteCtid", 0), Str("siteCt", ""),
             Str("siteModulation", "C4FM"), Str("siteNotes", ""), Dec("lat", "45"), Dec("lon", "-79"), Dec("range", "20"),
             Int("splinter", 0), Int("rebanded", 0), Nil("siteLicenses", "tns:TrsSiteLicenses"),
-            Array("siteFreqs", "TrsSiteFreq", {{Int("lcn", 7), Dec("freq", freq), Str("use", use)}})};
+            Array("siteFreqs", "TrsSiteFreq", items)};
 }
 
 // A description `length` characters long once the channel's prefix is put before it.
@@ -84,7 +92,10 @@ void InstallImport(FakeService& s) {
 
     s.setUtf8AnswerFor(QStringLiteral("getTrsSites"), QStringLiteral("sid"), QString::number(OntarioSystem),
                        ListResponse(QStringLiteral("getTrsSites"), "TrsSite",
-                                    {site(1, "851.1000", "d"), site(2, "851.2000", "a"), site(3, "851.3000", "D")}));
+                                    {site(1, {{7, "851.1000", "d"}}), site(2, {{7, "851.2000", "a"}}),
+                                     site(3, {{7, "851.3000", "D"}}),
+                                     site(4, {{3, "852.0125", "d"}, {4, "852.5125", ""}, {5, "853.0125", "a"},
+                                              {6, "853.5125", "D"}})}));
     s.setUtf8AnswerFor(QStringLiteral("getTrsDetails"), QStringLiteral("sid"), QString::number(OntarioSystem),
                        StructResponse(QStringLiteral("getTrsDetails"), "TrsDetails",
                                       {Str("sName", OntarioSystemName), Int("sType", 1), Int("sFlavor", 2), Int("sVoice", 1),

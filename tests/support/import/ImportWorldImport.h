@@ -11,7 +11,9 @@
 //     description of 300 characters (an empty mode), and one whose mode
 //     lies beyond the mode table.
 //   The trunked system "Ontario TRS" (1006): three sites of one channel
-//     each, LCN 7 with the uses "d", "a" and "D"; no talkgroups.
+//     each, LCN 7 with the uses "d", "a" and "D", and a fourth with the
+//     LCNs 3 to 6 (852.0125 MHz upwards in steps of 500 kHz) with those
+//     uses and none; no talkgroups.
 
 #include <QString>
 

@@ -20,17 +20,6 @@ QByteArray tags(const QList<int>& ids) {
     return Array("tags", "tag", items);
 }
 
-struct Hit {
-    const char* out;
-    const char* mode;
-    const char* klass;
-    const char* tone;
-    const char* callsign;
-    const char* alpha;
-    QString descr;
-    QList<int> tagIds;
-};
-
 Members searchHit(const Hit& h) {
     return {Dec("out", h.out), Dec("in", "0"), Str("callsign", h.callsign), Str("descr", h.descr), Str("alpha", h.alpha),
             Str("tone", h.tone), Str("colorCode", ""), Str("tg", ""), Str("slot", ""), Str("mode", h.mode),
@@ -41,13 +30,6 @@ Members tagHit(int fid, const Hit& h, const char* lastUpdated) {
     return {Int("fid", fid), Dec("out", h.out), Dec("in", "0"), Str("callsign", h.callsign), Str("descr", h.descr),
             Str("alpha", h.alpha), Str("tone", h.tone), Str("mode", h.mode), Str("class", h.klass), tags(h.tagIds),
             Int("sort", fid), Str("lastUpdated", lastUpdated)};
-}
-
-void hits(FakeService& s, const char* operation, const char* param, int id, const QList<Hit>& list) {
-    QList<Members> items;
-    for (const Hit& h : list) items << searchHit(h);
-    s.setUtf8AnswerFor(QLatin1String(operation), QLatin1String(param), QString::number(id),
-                       ListResponse(QLatin1String(operation), "searchFreqResult", items));
 }
 
 void licences(FakeService& s) {
@@ -74,7 +56,24 @@ void licences(FakeService& s) {
                                        Nil("locations", "tns:fccLocations"), Nil("frequencies", "tns:fccFrequencies")}));
 }
 
+void tagAnswer(FakeService& s, const char* operation, const char* param, const QString& value, const QList<Members>& items) {
+    s.setUtf8AnswerFor(QLatin1String(operation), QLatin1String(param), value, ListResponse(QLatin1String(operation), "Freq", items));
+}
+
 }  // namespace
+
+void SetFreqHits(FakeService& s, const char* operation, const char* param, int id, const QList<Hit>& list) {
+    QList<Members> items;
+    for (const Hit& h : list) items << searchHit(h);
+    s.setUtf8AnswerFor(QLatin1String(operation), QLatin1String(param), QString::number(id),
+                       ListResponse(QLatin1String(operation), "searchFreqResult", items));
+}
+
+void SetTagHits(FakeService& s, const char* operation, const char* param, const QString& value, const QList<Hit>& list) {
+    QList<Members> items;
+    for (int i = 0; i < list.size(); ++i) items << tagHit(950 + i, list[i], "2024-02-05");
+    tagAnswer(s, operation, param, value, items);
+}
 
 void InstallSearches(FakeService& s) {
     s.setUtf8Answer(QStringLiteral("getMetroArea"),
@@ -90,25 +89,21 @@ void InstallSearches(FakeService& s) {
     const Hit low{"24.5", "", "B", "", "KLB1", "LOW", QStringLiteral("Low <b>band</b>"), {}};
     const Hit tagged{"154.43", "1", "BM", "CSQ", "KQA123", "FIRE DISP", QStringLiteral("Fire Dispatch"), {LawTag, FireTag, EmsTag}};
     const Hit oddMode{"460.125", "7", "R", "136.5 PL", "WPLONGCALL1", "A VERY LONG ALPHA", QStringLiteral("Police & Tac"), {FireTag}};
-    hits(s, "searchStateFreq", "stid", Ohio, {low, tagged, oddMode});
-    hits(s, "searchCountyFreq", "ctid", Franklin,
+    SetFreqHits(s, "searchStateFreq", "stid", Ohio, {low, tagged, oddMode});
+    SetFreqHits(s, "searchCountyFreq", "ctid", Franklin,
          {{"155.34", "2", "M", "D023", "KZZ9", "EMS 1", QStringLiteral("EMS"), {EmsTag}}});
-    hits(s, "searchMetroFreq", "mid", ColumbusMetro,
+    SetFreqHits(s, "searchMetroFreq", "mid", ColumbusMetro,
          {{"453.25", "1", "", "NA", "WQX4567", "", QStringLiteral("Metro <i>ops</i>"), {}}});
     // Asked for no metro area at all, the service answers too.
-    hits(s, "searchMetroFreq", "mid", 0, {{"462.5625", "1", "", "CSQ", "", "FRS 1", QStringLiteral("Any metro"), {}}});
+    SetFreqHits(s, "searchMetroFreq", "mid", 0, {{"462.5625", "1", "", "CSQ", "", "FRS 1", QStringLiteral("Any metro"), {}}});
 
-    const auto tagHits = [&](const char* operation, const char* param, const QString& value, const QList<Members>& items) {
-        s.setUtf8AnswerFor(QLatin1String(operation), QLatin1String(param), value,
-                           ListResponse(QLatin1String(operation), "Freq", items));
-    };
-    tagHits("getCountyFreqsByTag", "tag", QString::number(EmsTag),
+    tagAnswer(s, "getCountyFreqsByTag", "tag", QString::number(EmsTag),
             {tagHit(901, {"24.5", "", "B", "CSQ", "KLB1", "LOW", QStringLiteral("Low band"), {}}, "2024-02-03 10:11:12"),
              tagHit(902, {"154.43", "1", "BM", "136.5 PL", "WPLONGCALL1", "FIRE DISP", QStringLiteral("Fire <b>Dispatch</b>"),
                           {LawTag, FireTag, EmsTag}},
                     "2024-02-04"),
              tagHit(903, {"956", "abc", "R", "NA", "KB1", "", QStringLiteral("Top of the range"), {EmsTag}}, "")});
-    tagHits("getAgencyFreqsByTag", "aid", QString::number(FranklinPolice),
+    tagAnswer(s, "getAgencyFreqsByTag", "aid", QString::number(FranklinPolice),
             {tagHit(911, {"460.05", "", "RM", "151.4 PL", "KPD1", "PD NORTH", QStringLiteral("Dispatch North"), {LawTag}},
                     "2024-03-04")});
 

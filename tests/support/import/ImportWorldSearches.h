@@ -15,6 +15,7 @@
 //     without frequencies or locations; no other call sign is known.
 //   System id "1A2B": two systems; no other system id is known.
 
+#include <QList>
 #include <QString>
 
 namespace TestSupport {
@@ -32,6 +33,23 @@ constexpr int EmptyRange = 3;
 const QString FullLicence = QStringLiteral("KQA123");
 const QString BareLicence = QStringLiteral("WQX4567");
 const QString KnownSysid = QStringLiteral("1A2B");
+
+// A hit of a frequency or tag search (megahertz as the service writes
+// them), and the answers made of such hits, for tests that replace one: a
+// frequency search's for the area `param` = `id`, a tag search's for
+// `param` = `value`.
+struct Hit {
+    const char* out;
+    const char* mode;
+    const char* klass;
+    const char* tone;
+    const char* callsign;
+    const char* alpha;
+    QString descr;
+    QList<int> tagIds;
+};
+void SetFreqHits(FakeService& service, const char* operation, const char* param, int id, const QList<Hit>& hits);
+void SetTagHits(FakeService& service, const char* operation, const char* param, const QString& value, const QList<Hit>& hits);
 
 void InstallSearches(FakeService& service);
 

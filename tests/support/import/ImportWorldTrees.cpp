@@ -12,26 +12,10 @@ using namespace AnswerXml;
 
 namespace {
 
-struct Freq {
-    const char* out;
-    const char* mode;
-    const char* klass;
-    const char* tone;
-    const char* callsign;
-    QString descr;
-};
-
 Members freq(int fid, const Freq& f) {
     return {Int("fid", fid), Dec("out", f.out), Dec("in", ""), Str("callsign", f.callsign), Str("descr", f.descr),
             Str("alpha", "ALPHA"), Str("tone", f.tone), Str("mode", f.mode), Str("class", f.klass), Nil("tags", "tns:Tags"),
             Int("sort", fid), Str("lastUpdated", "2024-02-03")};
-}
-
-void frequencies(FakeService& s, int scid, const QList<Freq>& list) {
-    QList<Members> items;
-    for (int i = 0; i < list.size(); ++i) items << freq(scid * 10 + i, list[i]);
-    s.setUtf8AnswerFor(QStringLiteral("getSubcatFreqs"), QStringLiteral("scid"), QString::number(scid),
-                       ListResponse(QStringLiteral("getSubcatFreqs"), "Freq", items));
 }
 
 Members subcat(int scid, const QString& name) {
@@ -138,6 +122,13 @@ void talkgroups(FakeService& s, int cid, const QList<Talkgroup>& list) {
 
 }  // namespace
 
+void SetSubcatFreqs(FakeService& s, int scid, const QList<Freq>& list) {
+    QList<Members> items;
+    for (int i = 0; i < list.size(); ++i) items << freq(scid * 10 + i, list[i]);
+    s.setUtf8AnswerFor(QStringLiteral("getSubcatFreqs"), QStringLiteral("scid"), QString::number(scid),
+                       ListResponse(QStringLiteral("getSubcatFreqs"), "Freq", items));
+}
+
 QByteArray FranklinCats() {
     return Array("cats", "cat",
                  {{Int("cid", 7), Str("cName", "Columbus"),
@@ -154,19 +145,19 @@ QByteArray AgencyCats(int aid) {
 }
 
 void InstallTrees(FakeService& s) {
-    frequencies(s, FireSubcat,
+    SetSubcatFreqs(s, FireSubcat,
                 {{"154.4300", "1", "B", "CSQ", "KQA123", QStringLiteral("Fire Dispatch")},
                  {"453.2500", "2", "BM", "136.5 PL", "WQX4567", QStringLiteral("Fireground <b>2</b>")},
                  {"10.5", "0", "", "NA", "", QStringLiteral("Old")}});
-    frequencies(s, PoliceSubcat,
+    SetSubcatFreqs(s, PoliceSubcat,
                 {{"460.1250", "", "R", "csq", "WPLONGCALL1", QStringLiteral("Police Dispatch")},
                  {"460.2000", "x", "F", "", "KB1", QStringLiteral("Police Tac")}});
-    frequencies(s, EmsSubcat, {{"155.3400", "3", "M", "D023", "KZZ9", QStringLiteral("EMS")}});
-    frequencies(s, EmptySubcat, {});
-    frequencies(s, DispatchSubcat,
+    SetSubcatFreqs(s, EmsSubcat, {{"155.3400", "3", "M", "D023", "KZZ9", QStringLiteral("EMS")}});
+    SetSubcatFreqs(s, EmptySubcat, {});
+    SetSubcatFreqs(s, DispatchSubcat,
                 {{"460.0500", "1", "RM", "151.4 PL", "KPD1", QStringLiteral("Dispatch North")},
                  {"460.0750", "1", "RM", "151.4 PL", "KPD1", QStringLiteral("Dispatch South")}});
-    frequencies(s, TacticalSubcat, {{"460.3000", "2", "M", "CSQ", "KPD2", QStringLiteral("Tac 1")}});
+    SetSubcatFreqs(s, TacticalSubcat, {{"460.3000", "2", "M", "CSQ", "KPD2", QStringLiteral("Tac 1")}});
 
     // Columbus TRS: ten sites; talkgroups of three categories.
     QList<Site> columbus;

@@ -23,6 +23,8 @@
 //     blocks, nothing else.
 
 #include <QByteArray>
+#include <QList>
+#include <QString>
 
 namespace TestSupport {
 
@@ -34,6 +36,18 @@ namespace ImportWorld {
 constexpr int FireSubcat = 71, PoliceSubcat = 72, EmsSubcat = 81, EmptySubcat = 82;
 constexpr int DispatchSubcat = 91, TacticalSubcat = 92;
 constexpr int PoliceGroups = 11, FireGroups = 12, AllGroups = 13, FleetGroups = 21;
+
+// A frequency of a subcategory (megahertz as the service writes it), and a
+// subcategory's answer made of such frequencies, for tests that replace one.
+struct Freq {
+    const char* out;
+    const char* mode;
+    const char* klass;
+    const char* tone;
+    const char* callsign;
+    QString descr;
+};
+void SetSubcatFreqs(FakeService& service, int scid, const QList<Freq>& list);
 
 // The "cats" members of Franklin's county answer and of an agency's.
 QByteArray FranklinCats();

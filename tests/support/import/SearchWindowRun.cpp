@@ -12,13 +12,7 @@
 
 namespace TestSupport {
 
-FrmSearchRR* openSearch(FrmImportRR& import) {
-    if (!triggerItem(import, QStringLiteral("&Advanced Search"))) return nullptr;
-    FrmSearchRR* search = openWindow<FrmSearchRR>(import);
-    if (!search || !QTest::qWaitForWindowExposed(search)) return nullptr;
-    QApplication::setActiveWindow(search);
-    return search;
-}
+FrmSearchRR* openSearch(FrmImportRR& import) { return openByItem<FrmSearchRR>(import, QStringLiteral("&Advanced Search")); }
 
 Lines lines(const AnswerTree& tree) {
     Lines out;

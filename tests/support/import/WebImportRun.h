@@ -16,8 +16,10 @@
 #include "tests/support/ui/MainWindowTestSupport.h"
 #include "tests/support/webservice/FakeService.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 
 class AnswerTree;
 class FrmImportRR;
@@ -104,6 +106,17 @@ W* openWindow(const QWidget& import) {
     for (W* w : import.findChildren<W*>())
         if (w->IsLoaded()) return w;
     return nullptr;
+}
+
+// The import window's menu item `caption` triggered: the window of type W
+// it shows, shown and active; null when there is none.
+template <typename W>
+W* openByItem(const QWidget& import, const QString& caption) {
+    if (!triggerItem(import, caption)) return nullptr;
+    W* w = openWindow<W>(import);
+    if (!w || !QTest::qWaitForWindowExposed(w)) return nullptr;
+    QApplication::setActiveWindow(w);
+    return w;
 }
 
 }  // namespace TestSupport

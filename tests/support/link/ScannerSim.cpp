@@ -278,4 +278,18 @@ void ScannerSim::hangUp() {
     m_master = -1;
 }
 
+QList<QByteArray> BytesOf(const QList<ScannerSim::Frame>& frames) {
+    QList<QByteArray> out;
+    for (const ScannerSim::Frame& f : frames) out << f.bytes;
+    return out;
+}
+
+QString GapBeyond(const QList<ScannerSim::Frame>& frames, std::chrono::nanoseconds most) {
+    for (qsizetype i = 1; i < frames.size(); ++i) {
+        const qint64 gapNs = frames[i].receivedNs - frames[i - 1].receivedNs;
+        if (gapNs > most.count()) return QStringLiteral("gap before frame %1: %2 ms").arg(i + 1).arg(double(gapNs) / 1e6);
+    }
+    return {};
+}
+
 }  // namespace TestSupport

@@ -123,4 +123,10 @@ private:
     bool m_inSession = false;
 };
 
+// The frames' bytes, in the order they came.
+QList<QByteArray> BytesOf(const QList<ScannerSim::Frame>& frames);
+// The first gap between two frames longer than `most`, told as a text; ""
+// when there is none.
+QString GapBeyond(const QList<ScannerSim::Frame>& frames, std::chrono::nanoseconds most);
+
 }  // namespace TestSupport

@@ -138,8 +138,8 @@ void FakeService::setUtf8AnswerFor(const QString& operation, const QString& para
     m_answersFor[operation][param + u'=' + value] = {body, status, "UTF-8"};
 }
 
-void FakeService::setFailure(const QString& operation, Failure failure, int delayMs) {
-    m_failures[operation] = {failure, delayMs};
+void FakeService::setFailure(const QString& operation, Failure failure, int delayMs, int times) {
+    m_failures[operation] = {failure, delayMs, times};
 }
 
 void FakeService::requirePassword(const QString& user, const QString& password) {
@@ -225,11 +225,13 @@ QByteArray FakeService::syntheticDescription(const QStringList& leaveOut) {
            "    <soap:address location=\"http://api.radioreference.com/soap2/index.php\"/>\n  </port>\n</service>\n</definitions>\n";
 }
 
-FakeService::FailureSpec FakeService::failureFor(const QString& operation) const {
-    if (auto it = m_failures.find(operation); it != m_failures.end()) return *it;
-    if (operation != QLatin1String("wsdl"))
-        if (auto it = m_failures.find(QString()); it != m_failures.end()) return *it;
-    return {};
+FakeService::FailureSpec FakeService::takeFailure(const QString& operation) {
+    auto it = m_failures.find(operation);
+    if (it == m_failures.end() && operation != QLatin1String("wsdl")) it = m_failures.find(QString());
+    if (it == m_failures.end()) return {};
+    const FailureSpec f = *it;
+    if (f.times > 0 && --it->times == 0) m_failures.erase(it);
+    return f;
 }
 
 void FakeService::onConnection() {
@@ -341,7 +343,7 @@ void FakeService::handle(QTcpSocket* socket, RecordedRequest r) {
         body = envelope(response(operation, "<return xsi:nil=\"true\"/>"), m_encoding);
     }
 
-    const FailureSpec f = failureFor(operation);
+    const FailureSpec f = takeFailure(operation);
     switch (f.failure) {
     case Failure::None: break;
     case Failure::Fault500:

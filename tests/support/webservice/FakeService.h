@@ -115,8 +115,8 @@ public:
     static QByteArray envelope(const QByteArray& body, const QByteArray& encoding = "ISO-8859-1");
 
     // A failure for one operation, or for every one with "" ("wsdl" for the
-    // description).
-    void setFailure(const QString& operation, Failure failure, int delayMs = 0);
+    // description); for the next `times` requests only when above 0.
+    void setFailure(const QString& operation, Failure failure, int delayMs = 0, int times = 0);
     // Every request must carry these Basic credentials, else 401.
     void requirePassword(const QString& user, const QString& password);
     // Every request is answered with 307 to this address.
@@ -134,12 +134,14 @@ private:
     struct FailureSpec {
         Failure failure = Failure::None;
         int delayMs = 0;
+        int times = 0;  // requests left to fail; 0: every one
     };
     void onConnection();
     void handle(class QTcpSocket* socket, RecordedRequest request);
     void respond(QTcpSocket* socket, int status, const QByteArray& contentType, const QByteArray& body,
                  const QByteArray& extraHeaders = {});
-    FailureSpec failureFor(const QString& operation) const;
+    // The failure of this request, counted off when it has a number.
+    FailureSpec takeFailure(const QString& operation);
 
     QTcpServer m_server;
     QHash<QString, QByteArray> m_descriptions;
