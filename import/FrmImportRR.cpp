@@ -13,6 +13,7 @@
 #include "widgets/KeyFilter.h"
 #include "widgets/OptionButton.h"
 #include "widgets/PlainText.h"
+#include "widgets/Placed.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -40,23 +41,14 @@ constexpr int ClientHeight = 7110;
 constexpr int RightLeft = 3780;
 constexpr int RightWidth = 7350;
 
-template <typename W>
-W* place(W* widget, const QString& name, int left, int top, int width, int height) {
-    widget->setObjectName(name);
-    WindowPlacement::PlaceTwips(*widget, left, top, width, height);
-    return widget;
-}
-
-QString indexed(const char* name, int index) { return QLatin1String(name) + u'_' + QString::number(index); }
-
 // A caption beside a control.
 QLabel* caption(QWidget& parent, const QString& name, const QString& text, int left, int top, int width) {
-    return place(new QLabel(text, &parent), name, left, top, width, 255);
+    return Placed(new QLabel(text, &parent), name, left, top, width, 255);
 }
 
 // A label that shows what the service sent, as it is.
 QLabel* valueLabel(QWidget& parent, const QString& name, int left, int top, int width) {
-    QLabel* label = place(new QLabel(&parent), name, left, top, width, 255);
+    QLabel* label = Placed(new QLabel(&parent), name, left, top, width, 255);
     PlainText::MakePlain(*label);
     return label;
 }
@@ -102,17 +94,17 @@ FrmImportRR::~FrmImportRR() = default;
 
 void FrmImportRR::BuildLogIn(QWidget& client) {
     caption(client, QStringLiteral("UNameLbl"), QStringLiteral("UserName:"), 60, 150, 1020);
-    m_uNameTxt = place(new QLineEdit(&client), QStringLiteral("UNameTxt"), 1140, 120, 2460, 285);
+    m_uNameTxt = Placed(new QLineEdit(&client), QStringLiteral("UNameTxt"), 1140, 120, 2460, 285);
     caption(client, QStringLiteral("UPassLbl"), QStringLiteral("PassWord:"), 60, 510, 1020);
-    m_uPassTxt = place(new QLineEdit(&client), QStringLiteral("UPassTxt"), 1140, 480, 2460, 285);
+    m_uPassTxt = Placed(new QLineEdit(&client), QStringLiteral("UPassTxt"), 1140, 480, 2460, 285);
     m_uPassTxt->setEchoMode(QLineEdit::Password);
-    m_remberMeChk = place(new QCheckBox(QStringLiteral("Save"), &client), QStringLiteral("RemberMeChk"), 1140, 870, 960, 285);
+    m_remberMeChk = Placed(new QCheckBox(QStringLiteral("Save"), &client), QStringLiteral("RemberMeChk"), 1140, 870, 960, 285);
     m_remberMeChk->setToolTip(QStringLiteral("Remember Me"));
-    m_logInBtn = place(new QPushButton(QStringLiteral("Log In"), &client), QStringLiteral("LogInBtn"), 2400, 840, 1200, 345);
+    m_logInBtn = Placed(new QPushButton(QStringLiteral("Log In"), &client), QStringLiteral("LogInBtn"), 2400, 840, 1200, 345);
     m_logInBtn->setAutoDefault(false);
 
     QLabel* zipLabel = caption(client, QStringLiteral("ZipCodeLbl"), QStringLiteral("ZipCode:"), 60, 1350, 1020);
-    m_zipCodeTxt = place(new QLineEdit(&client), QStringLiteral("ZipCodeTxt"), 1140, 1320, 960, 285);
+    m_zipCodeTxt = Placed(new QLineEdit(&client), QStringLiteral("ZipCodeTxt"), 1140, 1320, 960, 285);
     m_zipCodeTxt->setMaxLength(5);
     for (QWidget* w : {static_cast<QWidget*>(zipLabel), static_cast<QWidget*>(m_zipCodeTxt)})
         w->setToolTip(QStringLiteral("United States ONLY!"));
@@ -122,8 +114,8 @@ void FrmImportRR::BuildLogIn(QWidget& client) {
     const char* const tips[] = {"Expiration Date", "City's Latitude", "City's Longitude", "City Name"};
     for (int i = 0; i < 4; ++i) {
         const int top = 1740 + i * 300;
-        caption(client, indexed("ZipInfoLbl", i), QLatin1String(captions[i]), 60, top, 1260);
-        QLabel* value = valueLabel(client, indexed("Label2", 12 + i), 1380, top, 2220);
+        caption(client, Indexed("ZipInfoLbl", i), QLatin1String(captions[i]), 60, top, 1260);
+        QLabel* value = valueLabel(client, Indexed("Label2", 12 + i), 1380, top, 2220);
         value->setToolTip(QLatin1String(tips[i]));
         m_label2[std::size_t(12 + i)] = value;
     }
@@ -136,32 +128,32 @@ void FrmImportRR::BuildCascade(QWidget& client) {
     QComboBox** boxes[] = {&m_cboCountry, &m_cboState, &m_cboCounty, &m_cboSystem};
     for (int i = 0; i < 4; ++i) {
         const int top = 2985 + i * 630;
-        caption(client, indexed("CboLbl", i), QLatin1String(captions[i]), 60, top, 3540);
-        *boxes[i] = place(new QComboBox(&client), QLatin1String(names[i]), 60, top + 225, 3540, 315);
+        caption(client, Indexed("CboLbl", i), QLatin1String(captions[i]), 60, top, 3540);
+        *boxes[i] = Placed(new QComboBox(&client), QLatin1String(names[i]), 60, top + 225, 3540, 315);
         (*boxes[i])->setEditable(false);
         (*boxes[i])->setMaxVisibleItems(20);
     }
     const char* const options[] = {"Trunking", "Conventional", "Agencies"};
     for (int i = 0; i < 3; ++i)
         m_typeOpt[std::size_t(i)] =
-            place(new OptionButton(QLatin1String(options[i]), &client), indexed("TypeOpt", i), 120, 5580 + i * 330, 1800, 285);
+            Placed(new OptionButton(QLatin1String(options[i]), &client), Indexed("TypeOpt", i), 120, 5580 + i * 330, 1800, 285);
 }
 
 void FrmImportRR::BuildFrames(QWidget& client) {
     // The trunked system: its details, band plan, ticked counts and import.
-    m_frame1 = place(new ClassicFrame(QStringLiteral("Trunking Information"), &client), QStringLiteral("Frame1"), RightLeft,
+    m_frame1 = Placed(new ClassicFrame(QStringLiteral("Trunking Information"), &client), QStringLiteral("Frame1"), RightLeft,
                      0, RightWidth, 3405);
     const char* const captions[] = {"Type:", "Flavor:", "Voice:", "FleetMap:", "Updated:", "System ID:",
                                     "Sites:", "Groups:", "CT:", "Wacn:", "Latitude:", "Longitude:"};
     for (int i = 0; i < 12; ++i) {
         const int column = i / 6, top = 300 + (i % 6) * 345;
         const int left = column == 0 ? 120 : 2940;
-        caption(*m_frame1, indexed("TrsLbl", i), QLatin1String(captions[i]), left, top, 900);
-        m_label2[std::size_t(i)] = valueLabel(*m_frame1, indexed("Label2", i), left + 900, top, column == 0 ? 1860 : 1140);
+        caption(*m_frame1, Indexed("TrsLbl", i), QLatin1String(captions[i]), left, top, 900);
+        m_label2[std::size_t(i)] = valueLabel(*m_frame1, Indexed("Label2", i), left + 900, top, column == 0 ? 1860 : 1140);
     }
-    auto* frame4 = place(new ClassicFrame(QStringLiteral("Band Plan:"), m_frame1), QStringLiteral("Frame4"), 5040, 180, 2190,
+    auto* frame4 = Placed(new ClassicFrame(QStringLiteral("Band Plan:"), m_frame1), QStringLiteral("Frame4"), 5040, 180, 2190,
                          2340);
-    m_lv1 = place(new QTreeWidget(frame4), QStringLiteral("Lv1"), 75, 270, 2040, 1980);
+    m_lv1 = Placed(new QTreeWidget(frame4), QStringLiteral("Lv1"), 75, 270, 2040, 1980);
     m_lv1->setRootIsDecorated(false);
     m_lv1->setHeaderLabels({QStringLiteral("Base"), QStringLiteral("OffSet"), QStringLiteral("Step")});
     // A base ("851.0125") needs more room than an offset; the step takes
@@ -174,11 +166,11 @@ void FrmImportRR::BuildFrames(QWidget& client) {
     m_siteChnLbl = valueLabel(*m_frame1, QStringLiteral("SiteChnLbl"), 1020, 2730, 900);
     caption(*m_frame1, QStringLiteral("GrpIdCaption"), QStringLiteral("Group ID's:"), 2940, 2730, 900);
     m_grpIdLbl = valueLabel(*m_frame1, QStringLiteral("GrpIdLbl"), 3840, 2730, 900);
-    m_importBtn[0] = place(new QPushButton(QStringLiteral("Import"), m_frame1), indexed("ImportBtn", 0), 5880, 2640, 1215, 375);
+    m_importBtn[0] = Placed(new QPushButton(QStringLiteral("Import"), m_frame1), Indexed("ImportBtn", 0), 5880, 2640, 1215, 375);
     m_importBtn[0]->setToolTip(QStringLiteral("Import Site Info and TalkGroups"));
 
     // Conventional frequencies and agencies.
-    m_frame2 = place(new ClassicFrame(QStringLiteral("Conventional / Agency Frequencies"), &client), QStringLiteral("Frame2"),
+    m_frame2 = Placed(new ClassicFrame(QStringLiteral("Conventional / Agency Frequencies"), &client), QStringLiteral("Frame2"),
                      RightLeft, 0, RightWidth, 2070);
     caption(*m_frame2, QStringLiteral("FipsCaption"), QStringLiteral("NOAA SAME FIPS:"), 120, 360, 1620);
     m_fipsLbl = valueLabel(*m_frame2, QStringLiteral("FipsLbl"), 1740, 360, 1500);
@@ -186,7 +178,7 @@ void FrmImportRR::BuildFrames(QWidget& client) {
             120, 840, 6000);
     caption(*m_frame2, QStringLiteral("FrqChanCaption"), QStringLiteral("Channels:"), 120, 1440, 900);
     m_frqChanLbl = valueLabel(*m_frame2, QStringLiteral("FrqChanLbl"), 1020, 1440, 900);
-    m_importBtn[1] = place(new QPushButton(QStringLiteral("Import"), m_frame2), indexed("ImportBtn", 1), 5880, 1380, 1215, 375);
+    m_importBtn[1] = Placed(new QPushButton(QStringLiteral("Import"), m_frame2), Indexed("ImportBtn", 1), 5880, 1380, 1215, 375);
     for (QPushButton* b : m_importBtn) {
         b->setAutoDefault(false);
         b->setEnabled(false);
